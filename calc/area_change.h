@@ -1,0 +1,31 @@
+#pragma once
+// Losses of sudden changes of bore, summed over five expansion and five
+// contraction rows of diameter texts (mm, or the infinity marker).
+//
+//   expansion (Borda–Carnot):   (u1 − u2)² / 2,  u2 = 0 after a tank marker
+//   contraction:                K · u2² / 2,  K = (1 − (D2/D1)²) / 2,
+//                               K = 0.5 from a tank marker before it
+//   u(d) = V / 3600 / ((d/2000)² · 3.14)  m/s for d in mm, V in m³/h
+//
+// Worked example, V = 0.5: expansion 16.1 → 27.6 adds ≈ 0.101387 J/kg,
+// expansion 16.1 → marker ≈ 0.232950, contraction 27.6 → 16.1 ≈ 0.0768410,
+// contraction marker → 16.1 ≈ 0.116475.
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace calc {
+
+// The twenty fields in window order: expansion row r is (r, r + 5),
+// contraction row r is (10 + r, 15 + r), r = 0 … 4.
+using DiameterTexts = std::array<QString, 20>;
+
+// A text is usable as a diameter when ReadNumber of it is greater than 0.
+// Rows whose texts are not usable are skipped. The result is empty when a
+// velocity, a term or the sum leaves the finite 32-bit range.
+std::optional<float> ExpansionLoss(float V, const DiameterTexts& diameters);
+std::optional<float> ContractionLoss(float V, const DiameterTexts& diameters);
+
+}  // namespace calc

@@ -1,0 +1,120 @@
+#include "calc/calculation_run.h"
+
+#include "calc/friction_loss.h"
+#include "calc/input_check.h"
+#include "calc/numeric_text.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace calc {
+namespace {
+
+RunResult refused(Refusal refusal)
+{
+    RunResult result;
+    result.refusal = std::move(refusal);
+    return result;
+}
+
+RunResult cannotCompute() { return refused(Refusal{RefusalKind::CannotCompute, {}, {}, {}}); }
+
+ConvertedInputs convert(const RunInput& in)
+{
+    ConvertedInputs c;
+    c.e = static_cast<float>(ReadNumber(in.roughness) / 1000);
+    c.D = static_cast<float>(ReadNumber(in.diameter) / 1000);
+    c.rho = static_cast<float>(ReadNumber(in.density));
+    c.mu = static_cast<float>(ReadNumber(in.viscosity) * 3.6 / 3600);  // cP → kg/(m·h) → Pa·s
+    c.V = static_cast<float>(ReadNumber(in.flow));
+    c.L = static_cast<float>(ReadNumber(in.length));
+    // N always holds a spinner's integer text; anything else counts as no tubes.
+    c.N = RoundToInteger(in.tubes).value_or(0);
+    // A grayed box (2, only from a data file) counts as ticked, as the option rules show it.
+    c.multi = in.multiTube != 0;
+    return c;
+}
+
+bool allFinite(const RunFigures& f)
+{
+    for (float value : {f.u, f.Re, f.E, f.EKgf, f.P, f.PKgfCm2, f.PKpa})
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+QString BuildReport(const RunFigures& f)
+{
+    const QStringList lines{
+        QStringLiteral("計算結果"),
+        FormatScientific(f.u, QStringLiteral("流 　速　  　　＝    0.00E+00   ｍ/ｓ")),
+        FormatScientific(f.Re, QStringLiteral("レイノルズ数 ＝ 00000.E+00")),
+        FormatScientific(f.E, QStringLiteral("摩擦頭損失  ＝    0.00E+00   J/kg")),
+        FormatScientific(f.EKgf, QStringLiteral("          　          ( 0.00E+00   kgf・m/kg)")),
+        FormatScientific(f.PKpa, QStringLiteral("圧力損失     ＝    0.00E+00  kPa")),
+        FormatScientific(f.PKgfCm2, QStringLiteral("        　　          ( 0.00E+00   kgf/cm2)")),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+RunResult CalculationRun(const RunInput& in)
+{
+    const ConvertedInputs c = convert(in);
+    const float H = static_cast<float>(ReadNumber(in.height));
+    if (std::optional<Refusal> missing = CheckInputs(c))
+        return refused(*missing);
+
+    const bool mixer = in.staticMixer != 0;
+    RunFigures figures;
+    figures.route = c.multi ? (mixer ? Route::MultiTubeMixer : Route::MultiTube)
+                            : (mixer ? Route::Mixer : Route::Plain);
+    if (mixer && !in.mixerReady)
+        return refused(Refusal{RefusalKind::MixerNotEntered, {}, {}, {}});
+
+    const float flow = c.multi ? static_cast<float>(static_cast<double>(c.V) / c.N) : c.V;
+    float Re = 0, u = 0, f = 0;
+    FrictionLossOutcome outcome;
+    const float Ef = FrictionLoss(flow, c.D, c.rho, c.mu, c.e, Re, u, c.L, f, &outcome);
+    if (!outcome.completed)
+        return cannotCompute();
+
+    const double elevation = 9.81 * H;
+    float E = 0;
+    if (mixer) {
+        const MixerFactorResult K = MixerFactor(Re, in.coefficients);
+        if (K.badCoefficient)
+            return refused(Refusal{RefusalKind::BadMixerCoefficient, {}, {}, K.coefficient});
+        if (!K.ok)
+            return cannotCompute();
+        E = static_cast<float>(static_cast<double>(Ef) * K.factor + elevation);
+    } else if (c.multi) {
+        E = static_cast<float>(Ef + elevation);
+    } else {
+        const std::optional<float> expansion = ExpansionLoss(c.V, in.diameters);
+        const std::optional<float> contraction = ContractionLoss(c.V, in.diameters);
+        if (!expansion || !contraction)
+            return cannotCompute();
+        E = static_cast<float>(static_cast<double>(Ef) + *expansion + *contraction + elevation);
+    }
+
+    figures.u = u;
+    figures.Re = Re;
+    figures.E = E;
+    figures.EKgf = static_cast<float>(E * 0.10197);
+    figures.P = static_cast<float>(static_cast<double>(E) * c.rho);
+    figures.PKgfCm2 = static_cast<float>(figures.P * 1.0197 * 1e-5);
+    figures.PKpa = static_cast<float>(figures.P / 1000.0);
+    if (!allFinite(figures))
+        return cannotCompute();
+
+    RunResult result;
+    result.figures = figures;
+    result.report = BuildReport(figures);
+    result.listEntry = NumberText(figures.PKpa);
+    return result;
+}
+
+}  // namespace calc

@@ -1,0 +1,72 @@
+#pragma once
+// The calculation run behind 計算: reads every text the calculation needs,
+// converts to SI units, checks the main inputs, takes one of four routes and
+// builds the seven-line report and the results-list entry. A refusal is a
+// value that says why, so that one place in the windows turns it into a
+// message and a focus move.
+
+#include "calc/area_change.h"
+#include "calc/mixer_factor.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace calc {
+
+// Everything the run reads, as the controls hold it.
+struct RunInput {
+    QString roughness;      // Combo2, mm
+    QString diameter;       // TextD, mm
+    QString density;        // Textden, kg/m³
+    QString viscosity;      // Textvis, cP
+    QString flow;           // TextV, m³/h
+    QString length;         // Text2, m
+    QString tubes;          // caption of honsu, N
+    QString height;         // TextH, m
+    int multiTube = 0;      // value of Check1(0): 0, 1, or 2 (grayed, from a data file)
+    int staticMixer = 0;    // value of Check1(1)
+    DiameterTexts diameters;            // kakudai Text1(0..19)
+    MixerCoefficientTexts coefficients; // frmsttik Text1(2..4)
+    bool mixerReady = false;
+};
+
+// The controls a missing-value refusal sends the focus to.
+enum class InputField { Roughness, Diameter, Length, Density, Viscosity, Flow, Tubes };
+
+enum class RefusalKind {
+    MissingValue,        // a main input reads as 0; see `item` and `focus`
+    MixerNotEntered,     // mixer route chosen before the mixer window's 入力
+    BadMixerCoefficient, // a coefficient the regime needs is not a number; see `coefficient`
+    CannotCompute,       // a logarithm of a non-positive number, NaN or overflow
+};
+
+struct Refusal {
+    RefusalKind kind = RefusalKind::CannotCompute;
+    QString item;                     // "e", "D", "L", "ρ", "μ", "V" or "N"
+    InputField focus = InputField::Roughness;
+    MixerCoefficient coefficient = MixerCoefficient::KOL;
+};
+
+enum class Route { MultiTubeMixer, MultiTube, Mixer, Plain };
+
+// The numbers behind a report, as the 32-bit values the run stored.
+struct RunFigures {
+    Route route = Route::Plain;
+    float u = 0, Re = 0, E = 0, EKgf = 0, P = 0, PKgfCm2 = 0, PKpa = 0;
+};
+
+struct RunResult {
+    std::optional<Refusal> refusal;  // set when the run was refused
+    RunFigures figures;
+    QString report;     // seven lines joined by CR LF, none after the last
+    QString listEntry;  // NumberText(P in kPa)
+    bool ok() const { return !refusal.has_value(); }
+};
+
+RunResult CalculationRun(const RunInput& input);
+
+// The seven-line report for a set of figures.
+QString BuildReport(const RunFigures& figures);
+
+}  // namespace calc

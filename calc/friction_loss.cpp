@@ -1,0 +1,56 @@
+#include "calc/friction_loss.h"
+
+#include <cmath>
+
+namespace calc {
+namespace {
+
+bool finite(float value) { return std::isfinite(value); }
+
+}  // namespace
+
+float FrictionLoss(float V, float D, float rho, float mu, float e, float& Re, float& u, float L, float& f,
+                   FrictionLossOutcome* outcome)
+{
+    FrictionLossOutcome local;
+    FrictionLossOutcome& result = outcome ? *outcome : local;
+    result = FrictionLossOutcome{};
+
+    const double radius = static_cast<double>(D) / 2;
+    u = static_cast<float>(static_cast<double>(V) / 3600 / (radius * radius * 3.14));
+    Re = static_cast<float>(static_cast<double>(D) * u * rho / mu);
+
+    if (Re <= 2300.0f) {
+        const float E = static_cast<float>(32.0 * u * L * mu / (static_cast<double>(D) * D * rho));
+        result.completed = finite(u) && finite(Re) && finite(E);
+        return E;
+    }
+
+    const double ln10 = std::log(10.0);
+    const float tolerance = static_cast<float>(1e-5);
+    float x = 2.0f;  // the new estimate
+    float g = 1.0f;  // the damped estimate, the one that is tested
+    for (;;) {
+        const float change = static_cast<float>(std::fabs((static_cast<double>(x) - g) / g));
+        if (!(change >= tolerance))
+            break;
+        g = static_cast<float>((static_cast<double>(x) + g) / 2);
+        const double argument = static_cast<double>(e) / D / 3.71 + 1.26 * g / Re;
+        ++result.updates;
+        if (!(argument > 0.0)) {
+            result.completed = false;
+            return 0.0f;
+        }
+        x = static_cast<float>(-4.0 * std::log(argument) / ln10);
+        if (!finite(x) || !finite(g)) {
+            result.completed = false;
+            return 0.0f;
+        }
+    }
+    f = static_cast<float>(1.0 / (static_cast<double>(g) * g));
+    const float E = static_cast<float>(2.0 * f * u * u * L / D);
+    result.completed = finite(u) && finite(Re) && finite(f) && finite(E);
+    return E;
+}
+
+}  // namespace calc

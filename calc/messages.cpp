@@ -1,0 +1,41 @@
+#include "calc/messages.h"
+
+namespace calc {
+
+QString MissingValueMessage(const QString& item)
+{
+    return item + QStringLiteral("値が入力されていないか、又は、０です。\r\n再入力して下さい。");
+}
+
+QString MixerCoefficientName(MixerCoefficient coefficient)
+{
+    switch (coefficient) {
+    case MixerCoefficient::KOL:
+        return QStringLiteral("KOL");
+    case MixerCoefficient::KprimeOL:
+        return QStringLiteral("K'OL");
+    case MixerCoefficient::KOT:
+        return QStringLiteral("KOT");
+    }
+    return {};
+}
+
+QString RefusalMessage(const Refusal& refusal)
+{
+    switch (refusal.kind) {
+    case RefusalKind::MissingValue:
+        return MissingValueMessage(refusal.item);
+    case RefusalKind::MixerNotEntered:
+        return QStringLiteral("スタティックの設定が正しくありません\r\n再入力してください。");
+    case RefusalKind::BadMixerCoefficient:
+        return QStringLiteral("スタティックミキサーの係数 %1 が数値ではありません。\r\n"
+                              "スタティックミキサー設定で再入力してください。")
+            .arg(MixerCoefficientName(refusal.coefficient));
+    case RefusalKind::CannotCompute:
+        return QStringLiteral("入力値では計算できません（値が範囲外です）。\r\n"
+                              "入力値を確認してください。");
+    }
+    return {};
+}
+
+}  // namespace calc

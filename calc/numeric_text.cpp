@@ -1,0 +1,215 @@
+#include "calc/numeric_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace calc {
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Length of the longest prefix of text[from..] that is a decimal number, or 0.
+qsizetype numberPrefixLength(const QString& text, qsizetype from)
+{
+    qsizetype i = from;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == u'.') {
+        qsizetype j = i + 1;
+        qsizetype fraction = 0;
+        while (j < n && isDigit(text[j])) {
+            ++j;
+            ++fraction;
+        }
+        if (digits + fraction > 0) {
+            i = j;
+            digits += fraction;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        qsizetype exponentDigits = 0;
+        while (j < n && isDigit(text[j])) {
+            ++j;
+            ++exponentDigits;
+        }
+        if (exponentDigits > 0)
+            i = j;
+    }
+    return i - from;
+}
+
+double toDouble(const QString& number)
+{
+    // The number is plain ASCII by construction; strtod in the "C" locale reads it.
+    const std::string ascii = number.toStdString();
+    return std::strtod(ascii.c_str(), nullptr);
+}
+
+// Splits |value| into decimal digits and exponent: value ≈ 0.d1d2..dn × 10^(exponent+1),
+// i.e. d1.d2..dn × 10^exponent, with exactly `significant` digits.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal decimalDigits(double magnitude, int significant)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+    Decimal d;
+    const char* p = buffer;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits += *p;
+    if (*p == 'e')
+        d.exponent = std::atoi(p + 1);
+    return d;
+}
+
+QString exponentText(int exponent)
+{
+    return QStringLiteral("E%1%2")
+        .arg(exponent < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+}
+
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+}
+
+}  // namespace
+
+double ReadNumber(const QString& text)
+{
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            compact.append(c);
+    const qsizetype length = numberPrefixLength(compact, 0);
+    return length == 0 ? 0.0 : toDouble(compact.left(length));
+}
+
+std::optional<double> ParseNumber(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    const qsizetype length = numberPrefixLength(text.left(end), begin);
+    if (length == 0 || begin + length != end)
+        return std::nullopt;
+    return toDouble(text.mid(begin, length));
+}
+
+QString NumberText(std::int16_t value) { return QString::number(value); }
+
+QString NumberText(float value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0.0f)
+        return QStringLiteral("0");
+    const Decimal d = decimalDigits(std::fabs(static_cast<double>(value)), 7);
+    std::string digits = d.digits;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    QString result = value < 0 ? QStringLiteral("-") : QString();
+    if (d.exponent >= -5 && d.exponent <= 6) {
+        if (d.exponent < 0) {
+            result += QStringLiteral("0.") + QString(-d.exponent - 1, u'0') + QString::fromStdString(digits);
+        } else {
+            const std::size_t integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+            if (digits.size() <= integerDigits) {
+                result += QString::fromStdString(digits) + QString(integerDigits - digits.size(), u'0');
+            } else {
+                result += QString::fromStdString(digits.substr(0, integerDigits)) + u'.'
+                          + QString::fromStdString(digits.substr(integerDigits));
+            }
+        }
+        return result;
+    }
+    result += QString::fromStdString(digits.substr(0, 1));
+    if (digits.size() > 1)
+        result += u'.' + QString::fromStdString(digits.substr(1));
+    return result + exponentText(d.exponent);
+}
+
+std::optional<std::int16_t> RoundToInteger(double value)
+{
+    if (std::isnan(value))
+        return std::nullopt;
+    // nearbyint rounds halves to even under the default rounding mode.
+    const double rounded = std::nearbyint(value);
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::optional<std::int16_t> RoundToInteger(const QString& text)
+{
+    const std::optional<double> value = ParseNumber(text);
+    if (!value)
+        return std::nullopt;
+    return RoundToInteger(*value);
+}
+
+QString FormatScientific(double value, const QString& pattern)
+{
+    static const QString fiveDigitField = QStringLiteral("00000.E+00");
+    static const QString oneDigitField = QStringLiteral("0.00E+00");
+    qsizetype at = pattern.indexOf(fiveDigitField);
+    int integerDigits = 5;
+    int fractionDigits = 0;
+    qsizetype fieldLength = fiveDigitField.size();
+    if (at < 0) {
+        at = pattern.indexOf(oneDigitField);
+        integerDigits = 1;
+        fractionDigits = 2;
+        fieldLength = oneDigitField.size();
+    }
+    if (at < 0)
+        return pattern;
+
+    QString field;
+    if (!std::isfinite(value)) {
+        field = nonFiniteText(value);
+    } else {
+        Decimal d;
+        if (value == 0.0) {
+            d.digits = std::string(static_cast<std::size_t>(integerDigits + fractionDigits), '0');
+            d.exponent = integerDigits - 1;
+        } else {
+            // printf already rescales when rounding carries into a further digit.
+            d = decimalDigits(std::fabs(value), integerDigits + fractionDigits);
+        }
+        const int exponent = d.exponent - (integerDigits - 1);
+        field = value < 0 ? QStringLiteral("-") : QString();
+        field += QString::fromStdString(d.digits.substr(0, static_cast<std::size_t>(integerDigits))) + u'.'
+                 + QString::fromStdString(d.digits.substr(static_cast<std::size_t>(integerDigits)))
+                 + exponentText(exponent);
+    }
+    return pattern.left(at) + field + pattern.mid(at + fieldLength);
+}
+
+}  // namespace calc
