@@ -53,9 +53,11 @@ qsizetype numberPrefixLength(const QString& text, qsizetype from)
 
 double toDouble(const QString& number)
 {
-    // The number is plain ASCII by construction; strtod in the "C" locale reads it.
-    const std::string ascii = number.toStdString();
-    return std::strtod(ascii.c_str(), nullptr);
+    // Not strtod: QCoreApplication adopts the user's locale on Unix, and with a
+    // decimal comma there strtod would read "15.8" as 15. QString::toDouble
+    // always uses "." and, like strtod, gives ±infinity on overflow and 0 on
+    // underflow (its ok flag is false then, which is not a failure here).
+    return number.toDouble();
 }
 
 // Splits |value| into decimal digits and exponent: value ≈ 0.d1d2..dn × 10^(exponent+1),

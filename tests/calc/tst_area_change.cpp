@@ -1,0 +1,172 @@
+#include "calc/area_change.h"
+
+#include "exact.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace calc;
+
+namespace {
+
+const QString marker = QStringLiteral("無限大");
+
+// The window's twenty fields, filled row by row as the user sees them.
+class Rows {
+public:
+    Rows& expansion(int row, const QString& before, const QString& after)
+    {
+        texts_[static_cast<std::size_t>(row)] = before;
+        texts_[static_cast<std::size_t>(row + 5)] = after;
+        return *this;
+    }
+    Rows& contraction(int row, const QString& before, const QString& after)
+    {
+        texts_[static_cast<std::size_t>(10 + row)] = before;
+        texts_[static_cast<std::size_t>(15 + row)] = after;
+        return *this;
+    }
+    const DiameterTexts& texts() const { return texts_; }
+
+private:
+    DiameterTexts texts_;
+};
+
+constexpr float V = 0.5f;
+
+// Terms of the worked example at V = 0.5 m³/h.
+constexpr double expansion16to27 = 0.101387;
+constexpr double expansion16toTank = 0.232950;
+constexpr double contraction27to16 = 0.0768410;
+constexpr double contractionTankTo16 = 0.116475;
+
+bool near(float actual, double expected) { return std::fabs(actual - expected) <= 1e-5 * std::fabs(expected) + 1e-9; }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Rows)
+
+class TestAreaChange : public QObject {
+    Q_OBJECT
+
+private slots:
+    void expansion_data();
+    void expansion();
+    void contraction_data();
+    void contraction();
+    void velocityUsesTheCircleConstant();
+    void reversedContractionLowersTheSum();
+    void tinyDiameterIsEmpty_data();
+    void tinyDiameterIsEmpty();
+};
+
+void TestAreaChange::expansion_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("all empty") << Rows() << 0.0;
+    QTest::newRow("16.1 to 27.6") << Rows().expansion(0, "16.1", "27.6") << expansion16to27;
+    QTest::newRow("16.1 to tank") << Rows().expansion(0, "16.1", marker) << expansion16toTank;
+    QTest::newRow("two rows summed") << Rows().expansion(0, "16.1", "27.6").expansion(1, "16.1", marker) << 0.334337;
+    QTest::newRow("skipped rows do not stop later ones")
+        << Rows().expansion(0, "", "27.6").expansion(2, "16.1", "").expansion(4, "16.1", "27.6") << expansion16to27;
+    QTest::newRow("empty before skipped") << Rows().expansion(0, "", "27.6") << 0.0;
+    QTest::newRow("zero before skipped") << Rows().expansion(0, "0", "27.6") << 0.0;
+    QTest::newRow("negative before skipped") << Rows().expansion(0, "-16.1", "27.6") << 0.0;
+    QTest::newRow("marker before skipped") << Rows().expansion(0, marker, "27.6") << 0.0;
+    QTest::newRow("marker before, marker after skipped") << Rows().expansion(0, marker, marker) << 0.0;
+    QTest::newRow("empty after is no tank") << Rows().expansion(0, "16.1", "") << 0.0;
+    QTest::newRow("letters after skipped") << Rows().expansion(0, "16.1", "abc") << 0.0;
+    QTest::newRow("marker with a blank is no tank") << Rows().expansion(0, "16.1", marker + u' ') << 0.0;
+    QTest::newRow("equal diameters") << Rows().expansion(0, "27.6", "27.6") << 0.0;
+    QTest::newRow("narrowing row still adds") << Rows().expansion(0, "27.6", "16.1") << expansion16to27;
+    QTest::newRow("blanks and unit around numbers") << Rows().expansion(0, " 16.1 ", "27.6mm") << expansion16to27;
+    QTest::newRow("contraction rows not read") << Rows().contraction(0, "27.6", "16.1") << 0.0;
+}
+
+void TestAreaChange::expansion()
+{
+    QFETCH(Rows, rows);
+    QFETCH(double, expected);
+    const std::optional<float> sum = ExpansionLoss(V, rows.texts());
+    QVERIFY(sum.has_value());
+    QVERIFY2(near(*sum, expected), qPrintable(exact(*sum)));
+}
+
+void TestAreaChange::contraction_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("all empty") << Rows() << 0.0;
+    QTest::newRow("27.6 to 16.1") << Rows().contraction(0, "27.6", "16.1") << contraction27to16;
+    QTest::newRow("tank to 16.1") << Rows().contraction(0, marker, "16.1") << contractionTankTo16;
+    QTest::newRow("two rows summed") << Rows().contraction(0, "27.6", "16.1").contraction(3, marker, "16.1")
+                                     << contraction27to16 + contractionTankTo16;
+    QTest::newRow("tank to empty skipped") << Rows().contraction(0, marker, "") << 0.0;
+    QTest::newRow("tank to tank skipped") << Rows().contraction(0, marker, marker) << 0.0;
+    QTest::newRow("marker after skipped") << Rows().contraction(0, "27.6", marker) << 0.0;
+    QTest::newRow("marker with a blank before skipped") << Rows().contraction(0, marker + u' ', "16.1") << 0.0;
+    QTest::newRow("empty before skipped") << Rows().contraction(0, "", "16.1") << 0.0;
+    QTest::newRow("zero after skipped") << Rows().contraction(0, "27.6", "0") << 0.0;
+    QTest::newRow("equal diameters") << Rows().contraction(0, "16.1", "16.1") << 0.0;
+    QTest::newRow("skipped row does not stop later ones")
+        << Rows().contraction(0, marker, "").contraction(4, "27.6", "16.1") << contraction27to16;
+    QTest::newRow("expansion rows not read") << Rows().expansion(0, "16.1", "27.6") << 0.0;
+}
+
+void TestAreaChange::contraction()
+{
+    QFETCH(Rows, rows);
+    QFETCH(double, expected);
+    const std::optional<float> sum = ContractionLoss(V, rows.texts());
+    QVERIFY(sum.has_value());
+    QVERIFY2(near(*sum, expected), qPrintable(exact(*sum)));
+}
+
+void TestAreaChange::velocityUsesTheCircleConstant()
+{
+    // u(d) = V/3600/((d/2000)²·3.14), and the tank term is exactly u²/2 of it.
+    const double radius = 16.1 / 2000;
+    const float u = static_cast<float>(static_cast<double>(V) / 3600 / (radius * radius * 3.14));
+    QVERIFY(std::fabs(u - 0.682568) < 1e-6);
+    const std::optional<float> sum = ExpansionLoss(V, Rows().expansion(0, "16.1", marker).texts());
+    QCOMPARE(exact(*sum), exact(static_cast<float>(static_cast<double>(u) * u / 2)));
+}
+
+void TestAreaChange::reversedContractionLowersTheSum()
+{
+    // A widening row in the contraction table gets K = (1 − (27.6/16.1)²)/2 < 0.
+    const std::optional<float> reversed = ContractionLoss(V, Rows().contraction(0, "16.1", "27.6").texts());
+    QVERIFY(*reversed < 0);
+    const std::optional<float> both =
+        ContractionLoss(V, Rows().contraction(0, "27.6", "16.1").contraction(1, "16.1", "27.6").texts());
+    QVERIFY(*both < contraction27to16);
+    QVERIFY(near(*both, contraction27to16 + *reversed));
+}
+
+void TestAreaChange::tinyDiameterIsEmpty_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("contraction");
+
+    QTest::newRow("expansion before") << Rows().expansion(0, "1e-30", "27.6") << false;
+    QTest::newRow("expansion after") << Rows().expansion(0, "16.1", "1e-30") << false;
+    QTest::newRow("expansion term overflows") << Rows().expansion(0, "1e-17", marker) << false;
+    QTest::newRow("contraction after") << Rows().contraction(0, "27.6", "1e-30") << true;
+    QTest::newRow("contraction from tank") << Rows().contraction(0, marker, "1e-30") << true;
+    QTest::newRow("contraction ratio overflows K") << Rows().contraction(0, "1e-30", "1e30") << true;
+}
+
+void TestAreaChange::tinyDiameterIsEmpty()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, contraction);
+    const std::optional<float> sum = contraction ? ContractionLoss(V, rows.texts()) : ExpansionLoss(V, rows.texts());
+    QVERIFY2(!sum.has_value(), sum ? qPrintable(exact(*sum)) : "");
+}
+
+QTEST_GUILESS_MAIN(TestAreaChange)
+#include "tst_area_change.moc"

@@ -1,0 +1,284 @@
+#include "calc/friction_loss.h"
+
+#include "exact.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace calc;
+
+namespace {
+
+// The pipe of the worked examples: 27.6 mm bore, 10 m, water-like density.
+struct Pipe {
+    float V = 2.0f, D = 0.0276f, rho = 1000.0f, mu = 0.001f, e = 1e-6f, L = 10.0f;
+};
+
+struct Result {
+    float E = 0, Re = 0, u = 0, f = 0;
+    FrictionLossOutcome outcome;
+};
+
+Result run(const Pipe& p, float Re = 0, float u = 0, float f = 0)
+{
+    Result r{0, Re, u, f, {}};
+    r.E = FrictionLoss(p.V, p.D, p.rho, p.mu, p.e, r.Re, r.u, p.L, r.f, &r.outcome);
+    return r;
+}
+
+// Velocity and Reynolds number by the documented steps, each stored as a float.
+float expectedVelocity(const Pipe& p)
+{
+    const double radius = static_cast<double>(p.D) / 2;
+    return static_cast<float>(static_cast<double>(p.V) / 3600 / (radius * radius * 3.14));
+}
+
+float expectedReynolds(const Pipe& p)
+{
+    return static_cast<float>(static_cast<double>(p.D) * expectedVelocity(p) * p.rho / p.mu);
+}
+
+// A pipe with the given Reynolds number and relative roughness.
+Pipe pipeFor(double Re, double relativeRoughness)
+{
+    Pipe p;
+    p.D = 0.1f;
+    p.mu = 0.001f;
+    p.rho = 1000.0f;
+    const double u = Re * p.mu / (static_cast<double>(p.D) * p.rho);
+    p.V = static_cast<float>(u * 3600 * (0.05 * 0.05 * 3.14));
+    p.e = static_cast<float>(relativeRoughness * p.D);
+    return p;
+}
+
+// |g − (−4·log10(e/D/3.71 + 1.26·g/Re))| relative to g, with g = ±1/√f:
+// how far the result is from satisfying the Colebrook equation.
+double colebrookResidual(const Pipe& p, const Result& r)
+{
+    // g is negative for e/D above 3.71 (the logarithm's argument exceeds 1),
+    // and f = 1/g² does not keep the sign.
+    double best = std::numeric_limits<double>::infinity();
+    for (double sign : {1.0, -1.0}) {
+        const double g = sign / std::sqrt(static_cast<double>(r.f));
+        const double argument = static_cast<double>(p.e) / p.D / 3.71 + 1.26 * g / r.Re;
+        if (argument > 0)
+            best = std::min(best, std::fabs(g + 4.0 * std::log10(argument)) / std::fabs(g));
+    }
+    return best;
+}
+
+}  // namespace
+
+class TestFrictionLoss : public QObject {
+    Q_OBJECT
+
+private slots:
+    void turbulentWorkedExample();
+    void laminarWorkedExample();
+    void reynolds2300IsLaminar();
+    void resultIgnoresCallersInitialValues_data();
+    void resultIgnoresCallersInitialValues();
+    void smoothPipeConverges();
+    void iterationEndsOverTheWholeRange();
+    void badInputsEnd_data();
+    void badInputsEnd();
+    void nonPositiveLogarithmIsNotCompleted();
+};
+
+void TestFrictionLoss::turbulentWorkedExample()
+{
+    const Pipe p;
+    const Result r = run(p);
+    QVERIFY(r.outcome.completed);
+    QCOMPARE(r.outcome.updates, 15);
+    QCOMPARE(exact(r.u), exact(expectedVelocity(p)));
+    QCOMPARE(exact(r.Re), exact(expectedReynolds(p)));
+    QVERIFY(std::fabs(r.u - 0.929051) < 1e-6);
+    QVERIFY(std::fabs(r.Re - 25641.8) < 0.05);
+    // The float bits that the documented steps give: every assignment rounded
+    // to float, and f formed from the tested damped value g (forming it from
+    // the last estimate x instead changes the last bits).
+    QCOMPARE(exact(r.f), exact(floatFromBits(0x3bc89724)));  // 0.00612153299
+    QCOMPARE(exact(r.E), exact(floatFromBits(0x40750abe)));  // 3.82878065
+    QVERIFY(std::fabs(r.f - 0.0061215) < 1e-7);
+    QVERIFY(std::fabs(r.E - 3.82878) < 1e-5);
+    QVERIFY(colebrookResidual(p, r) < 2e-5);
+}
+
+void TestFrictionLoss::laminarWorkedExample()
+{
+    Pipe p;
+    p.mu = 0.05f;
+    p.V = 0.05f;
+    const Result r = run(p, 0, 0, 0.125f);
+    QVERIFY(r.outcome.completed);
+    QCOMPARE(r.outcome.updates, 0);
+    QCOMPARE(exact(r.u), exact(expectedVelocity(p)));
+    QCOMPARE(exact(r.Re), exact(expectedReynolds(p)));
+    const float E = static_cast<float>(32.0 * r.u * p.L * p.mu / (static_cast<double>(p.D) * p.D * p.rho));
+    QCOMPARE(exact(r.E), exact(E));
+    QVERIFY(std::fabs(r.u - 0.0232263) < 1e-7);
+    QVERIFY(std::fabs(r.Re - 12.8209) < 1e-4);
+    QVERIFY(std::fabs(r.E - 0.487845) < 1e-6);
+    QCOMPARE(r.f, 0.125f);  // laminar flow leaves the caller's f alone
+}
+
+void TestFrictionLoss::reynolds2300IsLaminar()
+{
+    // Choose μ so that the documented steps give Re exactly 2300.
+    Pipe p;
+    p.D = 1.0f;
+    p.rho = 1.0f;
+    p.V = static_cast<float>(3600 * 0.25 * 3.14);  // u ≈ 1 m/s
+    p.mu = static_cast<float>(static_cast<double>(expectedVelocity(p)) / 2300);
+    while (expectedReynolds(p) > 2300.0f)
+        p.mu = std::nextafter(p.mu, 1.0f);
+    while (expectedReynolds(p) < 2300.0f)
+        p.mu = std::nextafter(p.mu, 0.0f);
+    QCOMPARE(expectedReynolds(p), 2300.0f);
+
+    const Result atBoundary = run(p, 0, 0, -1.0f);
+    QCOMPARE(atBoundary.Re, 2300.0f);
+    QCOMPARE(atBoundary.outcome.updates, 0);
+    QCOMPARE(atBoundary.f, -1.0f);
+
+    while (expectedReynolds(p) <= 2300.0f)
+        p.mu = std::nextafter(p.mu, 0.0f);
+    const Result above = run(p, 0, 0, -1.0f);
+    QVERIFY(above.Re > 2300.0f);
+    QVERIFY(above.outcome.updates > 0);
+    QVERIFY(above.f > 0.0f);
+}
+
+void TestFrictionLoss::resultIgnoresCallersInitialValues_data()
+{
+    QTest::addColumn<float>("Re");
+    QTest::addColumn<float>("u");
+    QTest::addColumn<float>("f");
+
+    QTest::newRow("zeros") << 0.0f << 0.0f << 0.0f;
+    QTest::newRow("negative") << -1e6f << -3.0f << -0.5f;
+    QTest::newRow("huge") << 3e38f << 3e38f << 3e38f;
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << std::numeric_limits<float>::quiet_NaN()
+                         << std::numeric_limits<float>::quiet_NaN();
+}
+
+void TestFrictionLoss::resultIgnoresCallersInitialValues()
+{
+    QFETCH(float, Re);
+    QFETCH(float, u);
+    QFETCH(float, f);
+    const Pipe p;
+    const Result reference = run(p);
+    const Result r = run(p, Re, u, f);
+    QCOMPARE(exact(r.E), exact(reference.E));
+    QCOMPARE(exact(r.Re), exact(reference.Re));
+    QCOMPARE(exact(r.u), exact(reference.u));
+    QCOMPARE(exact(r.f), exact(reference.f));
+    QCOMPARE(r.outcome.updates, reference.outcome.updates);
+}
+
+void TestFrictionLoss::smoothPipeConverges()
+{
+    Pipe p;
+    p.e = 1e-20f;
+    const Result smooth = run(p);
+    p.e = 0.0f;
+    const Result zero = run(p);
+    QVERIFY(smooth.outcome.completed);
+    QVERIFY(smooth.outcome.updates <= 19);
+    QCOMPARE(exact(smooth.E), exact(zero.E));
+    QVERIFY(colebrookResidual(p, smooth) < 2e-5);
+}
+
+void TestFrictionLoss::iterationEndsOverTheWholeRange()
+{
+    // Log-spaced grid over Re 2301 … 1e8 and e/D 1e-9 … 10. Up to e/D 1 the
+    // iteration needs at most 19 updates; rougher pipes near e/D ≈ 4 at low
+    // Re need a few more, because g then approaches 0 and the test is relative.
+    constexpr int points = 36;
+    int most = 0;
+    for (int i = 0; i < points; ++i) {
+        const double Re = 2301 * std::pow(1e8 / 2301, static_cast<double>(i) / (points - 1));
+        for (int j = 0; j < points; ++j) {
+            const double roughness = 1e-9 * std::pow(1e10, static_cast<double>(j) / (points - 1));
+            const Pipe p = pipeFor(Re, roughness);
+            const Result r = run(p);
+            const QString where = QStringLiteral("Re %1, e/D %2: %3 updates").arg(Re).arg(roughness).arg(r.outcome.updates);
+            QVERIFY2(r.Re > 2300.0f, qPrintable(where));
+            QVERIFY2(r.outcome.completed, qPrintable(where));
+            QVERIFY2(r.outcome.updates <= (roughness <= 1.0 ? 19 : 25), qPrintable(where));
+            QVERIFY2(std::isfinite(r.E) && r.E > 0, qPrintable(where));
+            QVERIFY2(colebrookResidual(p, r) < 2e-5, qPrintable(where));
+            most = std::max(most, r.outcome.updates);
+        }
+    }
+    QVERIFY(most > 15);  // the grid does reach the slow corner
+}
+
+void TestFrictionLoss::badInputsEnd_data()
+{
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("D");
+    QTest::addColumn<float>("rho");
+    QTest::addColumn<float>("mu");
+    QTest::addColumn<float>("e");
+
+    QTest::newRow("negative flow") << -2.0f << 0.0276f << 1000.0f << 0.001f << 1e-6f;
+    QTest::newRow("negative diameter") << 2.0f << -0.0276f << 1000.0f << 0.001f << 1e-6f;
+    QTest::newRow("negative density and viscosity") << 2.0f << 0.0276f << -1000.0f << -0.001f << 1e-6f;
+    QTest::newRow("negative diameter and density") << 2.0f << -0.0276f << -1000.0f << 0.001f << 1e-6f;
+    QTest::newRow("slightly negative roughness") << 2.0f << 0.0276f << 1000.0f << 0.001f << -1e-7f;
+    QTest::newRow("zero roughness") << 2.0f << 0.0276f << 1000.0f << 0.001f << 0.0f;
+    QTest::newRow("huge flow") << 1e30f << 0.0276f << 1000.0f << 0.001f << 1e-6f;
+    QTest::newRow("largest floats") << 3e38f << 1e-30f << 3e38f << 1e-30f << 1e-6f;
+    QTest::newRow("huge roughness") << 2.0f << 0.0276f << 1000.0f << 0.001f << 3e38f;
+    QTest::newRow("roughness 3.71 diameters") << 2.0f << 0.0276f << 1000.0f << 0.001f << 0.0276f * 3.71f;
+    QTest::newRow("tiny diameter") << 2.0f << 1e-30f << 1000.0f << 0.001f << 1e-6f;
+    QTest::newRow("huge diameter") << 2.0f << 1e30f << 1000.0f << 1e-30f << 1e-6f;
+    QTest::newRow("infinite flow") << std::numeric_limits<float>::infinity() << 0.0276f << 1000.0f << 0.001f << 1e-6f;
+    QTest::newRow("infinite diameter") << 2.0f << std::numeric_limits<float>::infinity() << 1000.0f << 0.001f << 1e-6f;
+    QTest::newRow("infinite viscosity") << 2.0f << 0.0276f << 1000.0f << std::numeric_limits<float>::infinity() << 1e-6f;
+}
+
+void TestFrictionLoss::badInputsEnd()
+{
+    // Reaching the checks at all shows the iteration ended; the count shows it
+    // did not merely crawl to an end.
+    QFETCH(float, V);
+    QFETCH(float, D);
+    QFETCH(float, rho);
+    QFETCH(float, mu);
+    QFETCH(float, e);
+    Pipe p;
+    p.V = V;
+    p.D = D;
+    p.rho = rho;
+    p.mu = mu;
+    p.e = e;
+    const Result r = run(p);
+    QVERIFY2(r.outcome.updates <= 60, qPrintable(QString::number(r.outcome.updates)));
+    if (r.outcome.completed) {
+        QVERIFY(std::isfinite(r.E));
+        QVERIFY(std::isfinite(r.Re));
+        QVERIFY(std::isfinite(r.u));
+    }
+}
+
+void TestFrictionLoss::nonPositiveLogarithmIsNotCompleted()
+{
+    Pipe p;
+    p.e = -1e-3f;  // e/D/3.71 ≈ −0.0098, far below 1.26·g/Re
+    const Result r = run(p);
+    QVERIFY(!r.outcome.completed);
+    QVERIFY(r.outcome.updates >= 1);
+
+    p.e = 1e-6f;
+    p.V = std::numeric_limits<float>::infinity();
+    QVERIFY(!run(p).outcome.completed);  // E overflows
+}
+
+QTEST_GUILESS_MAIN(TestFrictionLoss)
+#include "tst_friction_loss.moc"

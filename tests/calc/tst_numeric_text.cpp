@@ -1,0 +1,346 @@
+#include "calc/numeric_text.h"
+
+#include "exact.h"
+
+#include <QtTest>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+using namespace calc;
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// Switches LC_NUMERIC to a locale whose decimal point is a comma, as
+// QCoreApplication does on Unix when the user's environment names one, and
+// puts the previous locale back on destruction.
+class CommaLocale {
+public:
+    CommaLocale()
+    {
+        saved_ = std::setlocale(LC_NUMERIC, nullptr);
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8",
+                                 "ru_RU.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "de_DE", "fr_FR"}) {
+            if (std::setlocale(LC_NUMERIC, name) && QByteArray(std::localeconv()->decimal_point) == ",") {
+                active_ = true;
+                return;
+            }
+        }
+        std::setlocale(LC_NUMERIC, saved_.constData());
+    }
+    ~CommaLocale() { std::setlocale(LC_NUMERIC, saved_.constData()); }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+    bool active() const { return active_; }
+
+private:
+    QByteArray saved_;
+    bool active_ = false;
+};
+
+// Number of significant digits in the mantissa of a NumberText result.
+int significantDigits(const QString& text)
+{
+    QString mantissa = text.section(u'E', 0, 0);
+    mantissa.remove(u'-').remove(u'.');
+    while (mantissa.startsWith(u'0'))
+        mantissa.remove(0, 1);
+    return static_cast<int>(mantissa.size());
+}
+
+}  // namespace
+
+class TestNumericText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readNumber_data();
+    void readNumber();
+    void parseNumber_data();
+    void parseNumber();
+    void roundToInteger_data();
+    void roundToInteger();
+    void roundToIntegerFromText_data();
+    void roundToIntegerFromText();
+    void integerText_data();
+    void integerText();
+    void floatText_data();
+    void floatText();
+    void floatTextRoundTrip();
+    void formatScientific_data();
+    void formatScientific();
+    void patternTextOutsideFieldIsCopied_data();
+    void patternTextOutsideFieldIsCopied();
+    void conversionsIgnoreProcessLocale();
+};
+
+void TestNumericText::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("letters only") << "abc" << 0.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("point only") << "." << 0.0;
+    QTest::newRow("sign and point") << "-." << 0.0;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("capital exponent, negative") << "25E-2" << 0.25;
+    QTest::newRow("second point stops") << "12.5.3" << 12.5;
+    QTest::newRow("blanks inside the number") << " 0 . 5" << 0.5;
+    QTest::newRow("blank between digits") << "1 2" << 12.0;
+    QTest::newRow("tab and line feed removed") << "\t1\n5" << 15.0;
+    QTest::newRow("leading blank") << " 15.8" << 15.8;
+    QTest::newRow("letters after") << "12abc" << 12.0;
+    QTest::newRow("unit after") << "16.1mm" << 16.1;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("trailing point") << "5." << 5.0;
+    QTest::newRow("negative") << "-0.001" << -0.001;
+    QTest::newRow("plus sign") << "+7" << 7.0;
+    QTest::newRow("exponent without digits") << "1e" << 1.0;
+    QTest::newRow("exponent sign without digits") << "1e+" << 1.0;
+    QTest::newRow("no radix prefix") << "0x10" << 0.0;
+    QTest::newRow("comma stops") << "1,5" << 1.0;
+    QTest::newRow("full-width digits are not digits") << "１２" << 0.0;
+    QTest::newRow("infinity marker") << "無限大" << 0.0;
+    QTest::newRow("beyond double range") << "1e309" << inf;
+    QTest::newRow("beyond double range, negative") << "-1e309" << -inf;
+    QTest::newRow("below double range") << "1e-400" << 0.0;
+}
+
+void TestNumericText::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(exact(ReadNumber(text)), exact(expected));
+}
+
+void TestNumericText::parseNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<double>>("expected");
+    const std::optional<double> fails;
+
+    QTest::newRow("empty") << "" << fails;
+    QTest::newRow("blanks only") << "   " << fails;
+    QTest::newRow("letters after the number") << "1abc" << fails;
+    QTest::newRow("blank inside") << "1 2" << fails;
+    QTest::newRow("sign only") << "-" << fails;
+    QTest::newRow("point only") << "." << fails;
+    QTest::newRow("exponent without digits") << "1e" << fails;
+    QTest::newRow("two points") << "12.5.3" << fails;
+    QTest::newRow("full-width digits") << "１２" << fails;
+    QTest::newRow("leading blank") << " 15.8" << std::optional(15.8);
+    QTest::newRow("catalogue style, blanks around") << " 0.075 " << std::optional(0.075);
+    QTest::newRow("tabs around") << "\t6.00\t" << std::optional(6.0);
+    QTest::newRow("negative with exponent") << "-2.5e-3" << std::optional(-2.5e-3);
+    QTest::newRow("plus sign") << "+40.7" << std::optional(40.7);
+    QTest::newRow("integer") << "998" << std::optional(998.0);
+    QTest::newRow("overflow is infinity, not failure") << "1e309" << std::optional(inf);
+}
+
+void TestNumericText::parseNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<double>, expected);
+    const std::optional<double> actual = ParseNumber(text);
+    QCOMPARE(actual.has_value(), expected.has_value());
+    if (expected)
+        QCOMPARE(exact(*actual), exact(*expected));
+}
+
+void TestNumericText::roundToInteger_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<std::optional<std::int16_t>>("expected");
+    using I = std::optional<std::int16_t>;
+
+    QTest::newRow("0.5 to even 0") << 0.5 << I(0);
+    QTest::newRow("1.5 to even 2") << 1.5 << I(2);
+    QTest::newRow("2.5 to even 2") << 2.5 << I(2);
+    QTest::newRow("3.5 to even 4") << 3.5 << I(4);
+    QTest::newRow("-2.5 to even -2") << -2.5 << I(-2);
+    QTest::newRow("just below a half") << 2.4999999 << I(2);
+    QTest::newRow("largest") << 32767.4 << I(32767);
+    QTest::newRow("rounds past the largest") << 32767.5 << I();
+    QTest::newRow("just above the largest") << 32768.0 << I();
+    QTest::newRow("smallest, half to even") << -32768.5 << I(-32768);
+    QTest::newRow("below the smallest") << -32769.0 << I();
+    QTest::newRow("infinity") << inf << I();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << I();
+}
+
+void TestNumericText::roundToInteger()
+{
+    QFETCH(double, value);
+    QFETCH(std::optional<std::int16_t>, expected);
+    QCOMPARE(RoundToInteger(value), expected);
+}
+
+void TestNumericText::roundToIntegerFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<std::int16_t>>("expected");
+    using I = std::optional<std::int16_t>;
+
+    QTest::newRow("half to even") << "998.5" << I(998);
+    QTest::newRow("spinner text") << "4" << I(4);
+    QTest::newRow("blanks around") << " 7 " << I(7);
+    QTest::newRow("empty") << "" << I();
+    QTest::newRow("letters after") << "12abc" << I();
+    QTest::newRow("out of range") << "40000" << I();
+}
+
+void TestNumericText::roundToIntegerFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<std::int16_t>, expected);
+    QCOMPARE(RoundToInteger(text), expected);
+}
+
+void TestNumericText::integerText_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("thousand") << 1000 << "1000";
+    QTest::newRow("negative") << -3 << "-3";
+    QTest::newRow("smallest") << -32768 << "-32768";
+}
+
+void TestNumericText::integerText()
+{
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    QCOMPARE(NumberText(static_cast<std::int16_t>(value)), expected);
+}
+
+void TestNumericText::floatText_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("nearest float to 0.1") << 0.1f << "0.1";
+    QTest::newRow("one third") << 1.0f / 3.0f << "0.3333333";
+    QTest::newRow("worked example kPa") << 3.8287806f << "3.828781";
+    QTest::newRow("effective length") << 11.3993196f << "11.39932";
+    QTest::newRow("zero") << 0.0f << "0";
+    QTest::newRow("negative zero") << -0.0f << "0";
+    QTest::newRow("integer value, no point") << 10.0f << "10";
+    QTest::newRow("negative") << -5.981219f << "-5.981219";
+    QTest::newRow("seven digits, largest fixed") << 9999999.0f << "9999999";
+    QTest::newRow("rounds up into exponent form") << 9999999.5f << "1E+07";
+    QTest::newRow("exponent form, trailing zeros dropped") << 1.5e7f << "1.5E+07";
+    QTest::newRow("exponent form, seven digits") << 12345678.0f << "1.234568E+07";
+    QTest::newRow("smallest fixed") << 0.00001f << "0.00001";
+    QTest::newRow("below fixed range") << 9.9999e-6f << "9.9999E-06";
+    QTest::newRow("negative exponent form") << -1e-6f << "-1E-06";
+    QTest::newRow("near the largest float") << 3e38f << "3E+38";
+}
+
+void TestNumericText::floatText()
+{
+    QFETCH(float, value);
+    QFETCH(QString, expected);
+    QCOMPARE(NumberText(value), expected);
+}
+
+void TestNumericText::floatTextRoundTrip()
+{
+    // Sweep across the switch between fixed and exponent form in both directions.
+    for (int exponent = -30; exponent <= 30; ++exponent) {
+        for (double mantissa : {1.0, 1.5, 3.8287806, 9.999999, 9.9999996, 7.0000001}) {
+            for (double sign : {1.0, -1.0}) {
+                const float value = static_cast<float>(sign * mantissa * std::pow(10.0, exponent));
+                const QString text = NumberText(value);
+                const double back = ReadNumber(text);
+                const double relative = std::fabs(back - value) / std::fabs(value);
+                QVERIFY2(relative <= 5.0000001e-7,
+                         qPrintable(QStringLiteral("%1 -> %2 -> %3").arg(exact(value), text, exact(back))));
+                QVERIFY2(significantDigits(text) <= 7, qPrintable(text));
+                QVERIFY2(!text.startsWith(u' ') && !text.endsWith(u'.'), qPrintable(text));
+            }
+        }
+    }
+}
+
+void TestNumericText::formatScientific_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    const QString one = QStringLiteral("0.00E+00");
+    const QString five = QStringLiteral("00000.E+00");
+
+    QTest::newRow("velocity") << 0.92905 << one << "9.29E-01";
+    QTest::newRow("Reynolds, five digits") << 25641.8 << five << "25642.E+00";
+    QTest::newRow("five digits, positive exponent") << 176928.5 << five << "17693.E+01";
+    QTest::newRow("five digits, negative exponent") << 12.8209 << five << "12821.E-03";
+    QTest::newRow("one digit, large") << 331658.0 << one << "3.32E+05";
+    QTest::newRow("zero, one digit") << 0.0 << one << "0.00E+00";
+    QTest::newRow("zero, five digits") << 0.0 << five << "00000.E+00";
+    QTest::newRow("rounding carries, one digit") << 9.999 << one << "1.00E+01";
+    QTest::newRow("rounding carries, five digits") << 99999.7 << five << "10000.E+01";
+    QTest::newRow("exactly one") << 1.0 << one << "1.00E+00";
+    QTest::newRow("negative, sign before the digits") << -3.8287806 << one << "-3.83E+00";
+    QTest::newRow("negative, five digits") << -25641.8 << five << "-25642.E+00";
+    QTest::newRow("three exponent digits") << 1.5e-300 << one << "1.50E-300";
+    QTest::newRow("no field: unchanged") << 1.0 << "圧力損失 kPa" << "圧力損失 kPa";
+}
+
+void TestNumericText::formatScientific()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatScientific(value, pattern), expected);
+}
+
+void TestNumericText::patternTextOutsideFieldIsCopied_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("ideographic blanks and full-width letters")
+        << QStringLiteral("流 \u3000速\u3000  \u3000\u3000＝    0.00E+00   ｍ/ｓ")
+        << QStringLiteral("流 \u3000速\u3000  \u3000\u3000＝    1.23E+00   ｍ/ｓ");
+    QTest::newRow("katakana middle dot and parenthesis")
+        << QStringLiteral("          \u3000          ( 0.00E+00   kgf・m/kg)")
+        << QStringLiteral("          \u3000          ( 1.23E+00   kgf・m/kg)");
+    QTest::newRow("field at the very start") << "0.00E+00 tail" << "1.23E+00 tail";
+    QTest::newRow("field at the very end") << "head 0.00E+00" << "head 1.23E+00";
+    QTest::newRow("five-digit field between literals") << "Re ＝ 00000.E+00 ." << "Re ＝ 12346.E-04 .";
+}
+
+void TestNumericText::patternTextOutsideFieldIsCopied()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatScientific(1.23456, pattern), expected);
+}
+
+void TestNumericText::conversionsIgnoreProcessLocale()
+{
+    // QCoreApplication adopts the user's locale on Unix; a decimal comma there
+    // must not change how the program reads or writes its own texts.
+    const CommaLocale locale;
+    if (!locale.active())
+        QSKIP("no locale with a decimal comma is installed");
+
+    QCOMPARE(exact(ReadNumber(QStringLiteral("15.8"))), exact(15.8));
+    QCOMPARE(exact(ReadNumber(QStringLiteral("1.5e-3"))), exact(1.5e-3));
+    QCOMPARE(ParseNumber(QStringLiteral(" 0.075")), std::optional(0.075));
+    QVERIFY(!ParseNumber(QStringLiteral("1,5")));
+    QCOMPARE(RoundToInteger(QStringLiteral("998.5")), std::optional<std::int16_t>(998));
+    QCOMPARE(NumberText(0.1f), QStringLiteral("0.1"));
+    QCOMPARE(NumberText(1.5e7f), QStringLiteral("1.5E+07"));
+    QCOMPARE(FormatScientific(0.92905, QStringLiteral("0.00E+00")), QStringLiteral("9.29E-01"));
+}
+
+QTEST_GUILESS_MAIN(TestNumericText)
+#include "tst_numeric_text.moc"

@@ -1,0 +1,185 @@
+#include "windows/control_table.h"
+
+#include "windows/controls/check_box.h"
+#include "windows/controls/command_button.h"
+#include "windows/controls/list_combo.h"
+#include "windows/controls/report_box.h"
+#include "windows/controls/spinner.h"
+#include "windows/controls/text_box.h"
+#include "windows/program_icon.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QColor yellow(255, 255, 0);
+const QColor windowFrame(0, 0, 0);   // system colour 6
+const QColor menuText(0, 0, 0);      // system colour 7
+const QColor activeCaption(0, 0, 128);  // system colour 2
+const QColor captionText(255, 255, 255);  // system colour 9
+
+void setColours(QWidget* widget, const QColor& text, const QColor* background)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, text);
+    if (background) {
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            palette.setColor(role, *background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QWidget* create(const ControlRow& row, QWidget* parent)
+{
+    const QString text = QString::fromUtf16(row.text);
+    switch (row.kind) {
+    case ControlKind::Label:
+    case ControlKind::BoxedLabel: {
+        auto* label = new QLabel(text, parent);
+        if (row.kind == ControlKind::BoxedLabel) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setLineWidth(1);
+        }
+        label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new TextBox(text, parent);
+        if (row.maxLength > 0)
+            box->setMaxLength(row.maxLength);
+        return box;
+    }
+    case ControlKind::ReportBox: {
+        auto* box = new ReportBox(parent);
+        box->setText(text);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setTabChangesFocus(true);
+        return box;
+    }
+    case ControlKind::Button:
+        return new CommandButton(text, parent);
+    case ControlKind::ListCombo:
+        return new ListCombo(parent);
+    case ControlKind::EditCombo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setEditText(text);
+        return combo;
+    }
+    case ControlKind::ListBox:
+        return new QListWidget(parent);
+    case ControlKind::CheckBox:
+        return new CheckBox(text, parent);
+    case ControlKind::Frame:
+        return new QGroupBox(text, parent);
+    case ControlKind::Spinner:
+        return new Spinner(row.spinner.minimum, row.spinner.smallStep, row.spinner.largeStep, row.spinner.initial,
+                           parent);
+    case ControlKind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setPixmap(ProgramIcon().pixmap(48, 48));
+        return picture;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* Controls::widget(const QString& name) const
+{
+    QWidget* found = byName_.value(name);
+    Q_ASSERT_X(found, "Controls::widget", qPrintable(name));
+    return found;
+}
+
+QFont WindowFont()
+{
+    // Noto Sans CJK JP sets Latin letters and spaces wider than the font the
+    // layout was drawn for; a slight condensing keeps the captions inside their
+    // boxes at the laid-out sizes.
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    font.setStretch(88);
+    return font;
+}
+
+QString ArrayName(const char* base, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index); }
+
+void ApplyLook(QWidget* widget, Look look)
+{
+    switch (look) {
+    case Look::Default:
+        break;
+    case Look::YellowOnFrame:
+        setColours(widget, yellow, &windowFrame);
+        break;
+    case Look::YellowOnMenuText:
+        setColours(widget, yellow, &menuText);
+        break;
+    case Look::YellowOnActiveCaption:
+        setColours(widget, yellow, &activeCaption);
+        break;
+    case Look::CaptionTextBackground: {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, captionText);
+        palette.setColor(QPalette::Base, captionText);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+        break;
+    }
+    case Look::MenuTextForeground:
+        setColours(widget, menuText, nullptr);
+        break;
+    case Look::Black:
+        setColours(widget, QColor(0, 0, 0), nullptr);
+        break;
+    }
+}
+
+Controls BuildControls(QWidget* window, std::span<const ControlRow> rows)
+{
+    Controls controls;
+    QHash<QString, QWidget*> frames;
+    for (const ControlRow& row : rows) {
+        QWidget* parent = row.parent ? frames.value(QLatin1String(row.parent), window) : window;
+        QWidget* widget = create(row, parent);
+        const QString name = QLatin1String(row.name);
+        widget->setObjectName(name);
+        widget->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),
+                            TwipsToPixels(row.height));
+        if (row.font.family || row.font.points > 0) {
+            QFont font = widget->font();
+            if (row.font.family)
+                font.setFamily(QString::fromUtf16(row.font.family));
+            if (row.font.points > 0)
+                font.setPointSizeF(row.font.points);
+            font.setStretch(WindowFont().stretch());
+            font.setBold(row.font.bold);
+            font.setItalic(row.font.italic);
+            widget->setFont(font);
+        }
+        ApplyLook(widget, row.look);
+        if (row.tooltip)
+            widget->setToolTip(QString::fromUtf16(row.tooltip));
+        if (row.kind == ControlKind::Frame)
+            frames.insert(name, widget);
+        controls.add(name, widget);
+    }
+    return controls;
+}
+
+void SetUpFixedWindow(QWidget* window, int widthTwips, int heightTwips)
+{
+    window->setFont(WindowFont());
+    window->setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    window->setWindowIcon(ProgramIcon());
+}

@@ -1,0 +1,15 @@
+#pragma once
+// A list-only combo box: its text is empty (no selection) or one of its items.
+
+#include <QComboBox>
+
+class ListCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ListCombo(QWidget* parent = nullptr);
+    // Replaces the items and leaves nothing selected.
+    void setItems(const QStringList& items);
+
+    // False, and nothing changes, for a text that is not an item.
+    [[nodiscard]] bool trySetText(const QString& text);
+};

@@ -1,0 +1,17 @@
+#pragma once
+// ﾊﾞｰｼﾞｮﾝ情報: the About box. Modeless; its OK destroys it, so the next
+// バージョン command makes a new one.
+
+#include "windows/control_table.h"
+
+#include <QDialog>
+
+class FrmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmAbout(QWidget* owner);
+    const Controls& controls() const { return controls_; }
+
+private:
+    Controls controls_;
+};

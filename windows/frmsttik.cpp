@@ -1,0 +1,122 @@
+#include "windows/frmsttik.h"
+
+#include "calc/messages.h"
+#include "calc/numeric_text.h"
+#include "windows/controls/text_box.h"
+#include "windows/dialogs.h"
+#include "windows/frmsttik_layout.h"
+#include "windows/mixer_catalogue.h"
+#include "windows/tool_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int FirstCoefficientField = 2;  // Text1(2..4): KOL, K'OL, KOT
+
+TextBox* Field(const Controls& controls, int i) { return controls.get<TextBox>(ArrayName("Text1", i)); }
+
+QListWidget* Catalogue(const Controls& controls) { return controls.get<QListWidget>(QStringLiteral("List1")); }
+
+// Enter reads the fields leniently, but the mixer factor needs each
+// coefficient as a whole number text; refusing it here names the field while
+// the user still sees it.
+QString NotANumberMessage(calc::MixerCoefficient coefficient)
+{
+    return QStringLiteral("%1 の値が数値ではありません。\r\n再入力して下さい。")
+        .arg(calc::MixerCoefficientName(coefficient));
+}
+
+}  // namespace
+
+Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
+    : QWidget(owner, ToolWindowFlags), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("frmsttik"));
+    setWindowTitle(QStringLiteral("スタティックミキサー設定"));
+    SetUpFixedWindow(this, FrmsttikWidth, FrmsttikHeight);
+    controls_ = BuildControls(this, FrmsttikLayout());
+
+    // The headings are narrower than their one-line text; they take two lines.
+    for (const ControlRow& row : FrmsttikLayout())
+        if (row.kind == ControlKind::Label)
+            controls_.get<QLabel>(QLatin1String(row.name))->setWordWrap(true);
+
+    QListWidget* list = Catalogue(controls_);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->addItems(MixerCatalogue());
+
+    auto* enterButton = controls_.get<QPushButton>(QStringLiteral("Command1"));
+    auto* cancelButton = controls_.get<QPushButton>(QStringLiteral("Command2"));
+
+    QWidget* previous = Field(controls_, 0);
+    auto chain = [&previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(Field(controls_, 1));
+    chain(Field(controls_, 2));
+    chain(Field(controls_, 3));
+    chain(list);
+    chain(Field(controls_, 4));
+    chain(enterButton);
+    chain(cancelButton);
+
+    // itemClicked also for the row that is already selected, so that a second
+    // click on it undoes hand edits; selection changes cover the arrow keys.
+    // The current row alone is not used: the list makes its first row current
+    // when it takes the focus, which must not overwrite the fields.
+
+    connect(list, &QListWidget::itemSelectionChanged, this, &Frmsttik::clickRow);
+    connect(enterButton, &QPushButton::clicked, this, &Frmsttik::enter);
+    connect(cancelButton, &QPushButton::clicked, this, &Frmsttik::cancel);
+}
+
+calc::MixerCoefficientTexts Frmsttik::coefficients() const
+{
+    return {Field(controls_, 2)->text(), Field(controls_, 3)->text(), Field(controls_, 4)->text()};
+}
+
+void Frmsttik::clickRow()
+{
+    const QList<QListWidgetItem*> selected = Catalogue(controls_)->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const MixerFieldTexts texts = CutMixerRow(selected.first()->text());
+    for (int i = 0; i < MixerFieldCount; ++i)
+        Field(controls_, i)->setText(texts[i]);
+}
+
+void Frmsttik::enter()
+{
+    for (int i = 0; i < MixerFieldCount; ++i) {
+        if (calc::ReadNumber(Field(controls_, i)->text()) == 0) {
+            ShowError(dialogs_, this, calc::MissingValueMessage(QStringLiteral("所定の項目")));
+            return;
+        }
+    }
+    for (int i = FirstCoefficientField; i < MixerFieldCount; ++i) {
+        TextBox* field = Field(controls_, i);
+        if (!calc::ParseNumber(field->text())) {
+            ShowError(dialogs_, this, NotANumberMessage(calc::MixerCoefficient(i - FirstCoefficientField)));
+            field->setFocus();
+            return;
+        }
+    }
+    controls_.widget(QStringLiteral("Command2"))->setEnabled(true);
+    emit mixerEntered(Field(controls_, 0)->text(), Field(controls_, 1)->text());
+    for (int i = 0; i < MixerFieldCount; ++i)
+        savedMixer_[i] = Field(controls_, i)->text();
+    emit closedByButton();
+    hide();
+}
+
+void Frmsttik::cancel()
+{
+    for (int i = 0; i < MixerFieldCount; ++i)
+        Field(controls_, i)->setText(savedMixer_[i]);
+    emit closedByButton();
+    hide();
+}

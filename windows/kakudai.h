@@ -1,0 +1,38 @@
+#pragma once
+// 管径が拡大縮小する部分の設定: five expansions and five contractions as pairs
+// of inner diameters (mm) or the infinity marker. Modeless tool window,
+// created on first use and only hidden by its two buttons.
+
+#include "calc/area_change.h"
+#include "windows/control_table.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Dialogs;
+
+class Kakudai : public QWidget {
+    Q_OBJECT
+public:
+    Kakudai(Dialogs& dialogs, QWidget* owner);
+
+    const Controls& controls() const { return controls_; }
+    // The twenty field texts as they stand now (not the snapshot).
+    calc::DiameterTexts diameters() const;
+
+signals:
+    // OK passed or cancel was pressed: the main window enables 計算 again.
+    void closedByButton();
+
+private:
+    void clickField(int k);
+    void pick(int index);
+    void accept();
+    void cancel();
+
+    Dialogs& dialogs_;
+    Controls controls_;
+    int activeField_ = 0;                           // ActiveField
+    std::array<QString, 20> savedDiameters_{};      // SavedDiameters
+};

@@ -1,0 +1,38 @@
+#pragma once
+// 有効管長の計算: eight fitting counts and a straight length from which the
+// main window computes the effective length. Modeless tool window, created on
+// first use and only hidden by its two buttons.
+
+#include "calc/effective_length.h"
+#include "windows/control_table.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Parts : public QWidget {
+    Q_OBJECT
+public:
+    explicit Parts(QWidget* owner);
+
+    const Controls& controls() const { return controls_; }
+    // The count captions of the eight fitting rows and the straight length text.
+    std::array<QString, calc::FittingCount> fittingCounts() const;
+    QString straightLength() const;
+    // Label12, written by the effective-length computation.
+    void setLengthDisplay(const QString& text);
+
+signals:
+    // A count or the straight length changed: the effective length must be recomputed.
+    void inputsChanged();
+
+private:
+    void spinnerChanged(int row);
+    void straightLengthEdited();
+    void enter();
+    void cancel();
+    void enableButtons();
+
+    Controls controls_;
+    std::array<float, calc::FittingCount + 1> savedCounts_{};  // SavedCounts; index 8 is the straight length
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include <QIcon>
+
+// The program's 48 × 48 picture of a pipe, shared by every window.
+QIcon ProgramIcon();

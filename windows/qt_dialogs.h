@@ -1,0 +1,21 @@
+#pragma once
+#include "windows/dialogs.h"
+
+#include <QPointer>
+
+class HelpViewer;
+
+// Dialogs shown with QMessageBox, QFileDialog and our help viewer.
+class QtDialogs : public Dialogs {
+public:
+    QtDialogs();
+    ~QtDialogs() override;
+    void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
+    Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) override;
+    bool showHelp(QWidget* parent, const QString& path) override;
+
+private:
+    QPointer<HelpViewer> helpViewer_;
+};
