@@ -68,7 +68,7 @@ Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
     // click on it undoes hand edits; selection changes cover the arrow keys.
     // The current row alone is not used: the list makes its first row current
     // when it takes the focus, which must not overwrite the fields.
-
+    connect(list, &QListWidget::itemClicked, this, &Frmsttik::clickRow);
     connect(list, &QListWidget::itemSelectionChanged, this, &Frmsttik::clickRow);
     connect(enterButton, &QPushButton::clicked, this, &Frmsttik::enter);
     connect(cancelButton, &QPushButton::clicked, this, &Frmsttik::cancel);
