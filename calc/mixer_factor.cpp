@@ -36,7 +36,7 @@ MixerFactorResult MixerFactor(float Re, const MixerCoefficientTexts& coefficient
             return badCoefficient(MixerCoefficient::KOL);
         return factorOf(*kol);
     }
-    if (Re > 10.0f && Re < 2000.0f) {
+    if (Re >= 10.0f && Re <= 2000.0f) {
         const std::optional<double> kprimeOl = ParseNumber(coefficients.kprimeOl);
         if (!kprimeOl)
             return badCoefficient(MixerCoefficient::KprimeOL);

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-noto-cjk
   xvfb xauth xdotool imagemagick
-  libbenchmark-dev
+  libbenchmark-dev libx11-dev libxdamage-dev
 )
 
 missing=()

@@ -259,15 +259,16 @@ void TestCalculationRun::mixerMultipliesFriction()
 
 void TestCalculationRun::derivedQuantities()
 {
-    // A density other than 1000 keeps P and E apart; P is stored as a float
-    // before the kPa and kgf/cm² values are formed from it.
+    // P is stored as a float before the kPa and kgf/cm² values are formed
+    // from it; with ρ = 804 forming them from the unrounded E·ρ would change
+    // the last bit of both.
     RunInput in = workedExample();
-    in.density = QStringLiteral("850");
+    in.density = QStringLiteral("804");
     const RunResult result = CalculationRun(in);
     QVERIFY(result.ok());
     const RunFigures& f = result.figures;
     QCOMPARE(exact(f.EKgf), exact(static_cast<float>(f.E * 0.10197)));
-    QCOMPARE(exact(f.P), exact(static_cast<float>(static_cast<double>(f.E) * 850)));
+    QCOMPARE(exact(f.P), exact(static_cast<float>(static_cast<double>(f.E) * 804)));
     QCOMPARE(exact(f.PKgfCm2), exact(static_cast<float>(f.P * 1.0197 * 1e-5)));
     QCOMPARE(exact(f.PKpa), exact(static_cast<float>(f.P / 1000.0)));
     QCOMPARE(result.listEntry, NumberText(f.PKpa));

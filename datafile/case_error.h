@@ -1,0 +1,27 @@
+#pragma once
+// Why a data file was not loaded, and which line says so.
+
+#include <QString>
+
+namespace datafile {
+
+enum class CaseErrorKind {
+    CannotOpen,      // the file exists but cannot be opened
+    IsDirectory,     // the path names a folder
+    ReadFailed,      // the device failed while the line was read
+    LineTooLong,     // the line is longer than MaxLineBytes
+    MissingLine,     // the file ends before the line
+    NotCp932,        // the line holds bytes that are not code page 932
+    BadNominalSize,  // line 2 is neither empty nor a nominal size
+    BadCount,        // N or a fitting count is not a whole number 0 .. 32767
+    BadCheckValue,   // an option value is not 0, 1 or 2
+    MissingHyphen,   // a diameter row without "-"
+};
+
+struct CaseError {
+    CaseErrorKind kind = CaseErrorKind::CannotOpen;
+    int line = 0;     // 1-based; 0 when the error concerns the file as a whole
+    QString message;  // Japanese, ready for a message box
+};
+
+}  // namespace datafile

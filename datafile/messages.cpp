@@ -1,0 +1,86 @@
+#include "datafile/messages.h"
+
+#include "datafile/line_table.h"
+
+#include <QDir>
+
+namespace datafile {
+namespace {
+
+const QString NotLoaded = QStringLiteral("\r\nファイルは読み込まれませんでした。");
+const QString NotSaved = QStringLiteral("\r\nファイルは保存されませんでした。");
+
+QString LineName(int line)
+{
+    return line >= 1 && line <= CaseLineCount ? CaseLineAt(line).name : QString();
+}
+
+// A found value in corner brackets, cut short so that a damaged file cannot
+// fill the message box; an empty one said as such.
+QString Found(const QString& value)
+{
+    constexpr qsizetype Shown = 40;
+    if (value.isEmpty())
+        return QStringLiteral("空欄");
+    return QStringLiteral("「%1」").arg(value.size() > Shown ? value.left(Shown) + QStringLiteral("…") : value);
+}
+
+QString BadLine(int line, const QString& why)
+{
+    return QStringLiteral("データファイルの %1 行目が正しくありません（%2）。").arg(QString::number(line), LineName(line)) + QStringLiteral("\r\n")
+        + why + NotLoaded;
+}
+
+}  // namespace
+
+QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail)
+{
+    switch (kind) {
+    case CaseErrorKind::CannotOpen:
+        return QStringLiteral("データファイル %1 を開くことができませんでした。").arg(QDir::toNativeSeparators(detail)) + NotLoaded;
+    case CaseErrorKind::IsDirectory:
+        return QStringLiteral("%1 はフォルダーです。データファイルではありません。").arg(QDir::toNativeSeparators(detail)) + NotLoaded;
+    case CaseErrorKind::ReadFailed:
+        return QStringLiteral("データファイルの %1 行目を読み込むことができませんでした。").arg(line) + NotLoaded;
+    case CaseErrorKind::LineTooLong:
+        return QStringLiteral("データファイルの %1 行目が長すぎます（%2）。").arg(QString::number(line), LineName(line)) + NotLoaded;
+    case CaseErrorKind::MissingLine:
+        return QStringLiteral("データファイルの行が足りません。%1 行目（%2）がありません。").arg(QString::number(line), LineName(line))
+            + QStringLiteral("\r\nデータファイルは %1 行以上必要です。").arg(CaseLineCount) + NotLoaded;
+    case CaseErrorKind::NotCp932:
+        return QStringLiteral("データファイルの %1 行目（%2）に Shift_JIS（コードページ 932）で読めない文字があります。")
+                       .arg(QString::number(line), LineName(line))
+            + NotLoaded;
+    case CaseErrorKind::BadNominalSize:
+        return BadLine(line, Found(detail) + QStringLiteral("はインチ呼び径の一覧にありません。"));
+    case CaseErrorKind::BadCount:
+        return BadLine(line, Found(detail) + QStringLiteral("は %1 から %2 までの整数ではありません。").arg(QString::number(CountMinimum), QString::number(CountMaximum)));
+    case CaseErrorKind::BadCheckValue:
+        return BadLine(line, Found(detail) + QStringLiteral("は 0、1、2 のどれでもありません。"));
+    case CaseErrorKind::MissingHyphen:
+        return BadLine(line, Found(detail) + QStringLiteral("に「-」がありません。"));
+    }
+    return QString();
+}
+
+QString UnencodableMessage(int line, const QString& name, const QString& character)
+{
+    return QStringLiteral("%1（データファイルの %2 行目）に、保存できない文字「%3」があります。")
+               .arg(name, QString::number(line), character)
+        + QStringLiteral("\r\nShift_JIS（コードページ 932）にある文字に直してください。") + NotSaved;
+}
+
+QString CannotCreateMessage(const QString& path)
+{
+    return QStringLiteral("%1 に書き込むことができませんでした。").arg(QDir::toNativeSeparators(path))
+        + QStringLiteral("\r\nフォルダーやファイルへの書き込みが許されているか確かめてください。") + NotSaved;
+}
+
+QString WriteFailedMessage(const QString& path)
+{
+    return QStringLiteral("%1 への書き込みが途中で失敗しました（ディスクの空きが足りない可能性があります）。")
+               .arg(QDir::toNativeSeparators(path))
+        + QStringLiteral("\r\n前のファイルはそのまま残っています。") + NotSaved;
+}
+
+}  // namespace datafile

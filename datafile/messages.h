@@ -1,0 +1,24 @@
+#pragma once
+// Every text with which the data file layer explains a failed load or save.
+// The windows show them as they stand; the batch tool prints the same words.
+
+#include "datafile/case_error.h"
+
+#include <QString>
+
+namespace datafile {
+
+// The message for a load that stops: the line's number and name, and for a
+// bad value the text that was found (detail). Line 0 and the file-wide kinds
+// name the path instead (detail).
+QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail);
+
+// A field (name, on the given line) holds a character that code page 932
+// cannot hold.
+QString UnencodableMessage(int line, const QString& name, const QString& character);
+// The file at path could not be created or replaced.
+QString CannotCreateMessage(const QString& path);
+// Writing the file at path failed part way; the earlier file is unchanged.
+QString WriteFailedMessage(const QString& path);
+
+}  // namespace datafile

@@ -1,0 +1,137 @@
+#include "datafile/read_case.h"
+
+#include "datafile/cp932.h"
+#include "datafile/line_table.h"
+#include "datafile/messages.h"
+
+#include "calc/bore_table.h"
+#include "calc/numeric_text.h"
+
+#include <QBuffer>
+
+namespace datafile {
+namespace {
+
+CaseError Error(CaseErrorKind kind, int line, const QString& detail = QString())
+{
+    return CaseError{kind, line, LoadErrorMessage(kind, line, detail)};
+}
+
+// One line without its line end, or the error that stops the read.
+struct RawLine {
+    QByteArray bytes;
+    std::optional<CaseError> error;
+};
+
+RawLine ReadRawLine(QIODevice& device, int number)
+{
+    // readLine(n) gives at most n - 1 bytes: room for the longest line
+    // allowed, its CR LF, and one byte more to see that it is too long.
+    QByteArray bytes = device.readLine(MaxLineBytes + 4);
+    if (bytes.isEmpty()) {
+        if (device.atEnd())
+            return {{}, Error(CaseErrorKind::MissingLine, number)};
+        return {{}, Error(CaseErrorKind::ReadFailed, number)};
+    }
+    const bool ended = bytes.endsWith('\n');
+    if (ended) {
+        bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+    }
+    if (bytes.size() > MaxLineBytes || (!ended && !device.atEnd()))
+        return {{}, Error(CaseErrorKind::LineTooLong, number)};
+    return {bytes, std::nullopt};
+}
+
+std::optional<CaseError> CheckValue(const CaseLine& line, int number, const QString& value)
+{
+    switch (line.rule) {
+    case ValueRule::Any:
+        return std::nullopt;
+    case ValueRule::NominalSize:
+        if (value.isEmpty() || calc::NominalSizes().contains(value))
+            return std::nullopt;
+        return Error(CaseErrorKind::BadNominalSize, number, value);
+    case ValueRule::Count: {
+        const std::optional<std::int16_t> count = calc::RoundToInteger(value);
+        if (count && *count >= CountMinimum && *count <= CountMaximum)
+            return std::nullopt;
+        return Error(CaseErrorKind::BadCount, number, value);
+    }
+    case ValueRule::CheckValue: {
+        const std::optional<std::int16_t> check = calc::RoundToInteger(value);
+        if (check && *check >= 0 && *check <= 2)
+            return std::nullopt;
+        return Error(CaseErrorKind::BadCheckValue, number, value);
+    }
+    }
+    return std::nullopt;
+}
+
+// Takes one line apart into the fields it carries.
+std::optional<CaseError> TakeLine(const CaseLine& line, int number, const QByteArray& bytes, CaseFile& file)
+{
+    // The name line and the headings are never examined, not even decoded.
+    if (line.kind == LineKind::Title || line.kind == LineKind::Section)
+        return std::nullopt;
+    const std::optional<QString> text = DecodeCp932(bytes);
+    if (!text)
+        return Error(CaseErrorKind::NotCp932, number);
+    if (line.kind == LineKind::Value) {
+        const QString value = ValueOf(*text);
+        if (std::optional<CaseError> error = CheckValue(line, number, value))
+            return error;
+        file.setValue(line.value, value);
+        return std::nullopt;
+    }
+    const std::optional<RowTexts> row = DiameterRowOf(*text);
+    if (!row)
+        return Error(CaseErrorKind::MissingHyphen, number, *text);
+    file.setValue(line.value, row->before);
+    file.setValue(line.after, row->after);
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString ValueOf(const QString& line)
+{
+    const qsizetype separator = line.indexOf(ValueSeparator);
+    return separator < 0 ? line : line.mid(separator + 1);
+}
+
+std::optional<RowTexts> DiameterRowOf(const QString& line)
+{
+    const qsizetype hyphen = line.indexOf(u'-');
+    if (hyphen < 0)
+        return std::nullopt;
+    const qsizetype greater = line.indexOf(u'>');
+    return RowTexts{line.left(hyphen), greater < 0 ? line : line.mid(greater + 1)};
+}
+
+ReadResult ReadCase(QIODevice& device)
+{
+    ReadResult result;
+    for (int number = 1; number <= CaseLineCount; ++number) {
+        RawLine raw = ReadRawLine(device, number);
+        if (!raw.error)
+            raw.error = TakeLine(CaseLineAt(number), number, raw.bytes, result.file);
+        if (raw.error) {
+            result.error = raw.error;
+            result.file = CaseFile();
+            return result;
+        }
+    }
+    return result;
+}
+
+ReadResult ReadCase(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadCase(buffer);
+}
+
+}  // namespace datafile

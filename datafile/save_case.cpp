@@ -1,0 +1,39 @@
+#include "datafile/save_case.h"
+
+#include "datafile/file_title.h"
+#include "datafile/messages.h"
+#include "datafile/write_case.h"
+
+#include <QSaveFile>
+
+namespace datafile {
+
+SaveResult SaveCase(const QString& path, const CaseFields& fields)
+{
+    // Everything is encoded before the file is touched, so a refused text
+    // leaves no trace.
+    const EncodedCase encoded = EncodeCase(FileTitle(path), fields);
+    if (const std::optional<Unencodable>& refusal = encoded.refusal) {
+        return {SaveStatus::Unencodable, refusal->line, refusal->field,
+                UnencodableMessage(refusal->line, refusal->name, refusal->character)};
+    }
+
+    // QSaveFile writes a temporary file beside the target and renames it over
+    // the target only once every byte is on disk.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {SaveStatus::CannotCreate, 0, std::nullopt, CannotCreateMessage(path)};
+    if (file.write(encoded.bytes) != encoded.bytes.size()) {
+        file.cancelWriting();
+        file.commit();  // discards the temporary file
+        return {SaveStatus::WriteFailed, 0, std::nullopt, WriteFailedMessage(path)};
+    }
+    if (!file.commit()) {
+        if (file.error() == QFileDevice::RenameError)
+            return {SaveStatus::CannotCreate, 0, std::nullopt, CannotCreateMessage(path)};
+        return {SaveStatus::WriteFailed, 0, std::nullopt, WriteFailedMessage(path)};
+    }
+    return {};
+}
+
+}  // namespace datafile
