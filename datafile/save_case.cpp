@@ -23,11 +23,9 @@ SaveResult SaveCase(const QString& path, const CaseFields& fields)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {SaveStatus::CannotCreate, 0, std::nullopt, CannotCreateMessage(path)};
-    if (file.write(encoded.bytes) != encoded.bytes.size()) {
-        file.cancelWriting();
-        file.commit();  // discards the temporary file
+    // Without a commit the destructor discards the temporary file.
+    if (file.write(encoded.bytes) != encoded.bytes.size())
         return {SaveStatus::WriteFailed, 0, std::nullopt, WriteFailedMessage(path)};
-    }
     if (!file.commit()) {
         if (file.error() == QFileDevice::RenameError)
             return {SaveStatus::CannotCreate, 0, std::nullopt, CannotCreateMessage(path)};

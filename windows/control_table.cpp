@@ -2,6 +2,7 @@
 
 #include "windows/controls/check_box.h"
 #include "windows/controls/command_button.h"
+#include "windows/controls/frame_box.h"
 #include "windows/controls/list_combo.h"
 #include "windows/controls/report_box.h"
 #include "windows/controls/spinner.h"
@@ -80,7 +81,7 @@ QWidget* create(const ControlRow& row, QWidget* parent)
     case ControlKind::CheckBox:
         return new CheckBox(text, parent);
     case ControlKind::Frame:
-        return new QGroupBox(text, parent);
+        return new FrameBox(text, parent);
     case ControlKind::Spinner:
         return new Spinner(row.spinner.minimum, row.spinner.smallStep, row.spinner.largeStep, row.spinner.initial,
                            parent);

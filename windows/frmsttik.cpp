@@ -3,6 +3,7 @@
 #include "calc/messages.h"
 #include "calc/numeric_text.h"
 #include "windows/controls/text_box.h"
+#include "windows/controls/tight_wrap.h"
 #include "windows/dialogs.h"
 #include "windows/frmsttik_layout.h"
 #include "windows/mixer_catalogue.h"
@@ -39,12 +40,17 @@ Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
     SetUpFixedWindow(this, FrmsttikWidth, FrmsttikHeight);
     controls_ = BuildControls(this, FrmsttikLayout());
 
-    // The headings are narrower than their one-line text; they take two lines.
+    // Most captions are wider than their boxes and take two lines.
     for (const ControlRow& row : FrmsttikLayout())
         if (row.kind == ControlKind::Label)
-            controls_.get<QLabel>(QLatin1String(row.name))->setWordWrap(true);
+            WrapTightly(controls_.get<QLabel>(QLatin1String(row.name)));
 
     QListWidget* list = Catalogue(controls_);
+    // The windows' condensing would set the catalogue's characters narrower
+    // than the headings' positions assume (6 pixels at 9 pt).
+    QFont catalogueFont = list->font();
+    catalogueFont.setStretch(QFont::Unstretched);
+    list->setFont(catalogueFont);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->addItems(MixerCatalogue());
 

@@ -52,16 +52,6 @@ void PaintPicked(QWidget* field)
     field->setPalette(palette);
 }
 
-// The style draws a frame's border below its title, where it would cut
-// through the column captions laid out just under the title; put the title
-// on the border instead, as the layout expects.
-void TitleOnBorder(QWidget* frame)
-{
-    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
-                                        " margin-top: 7px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
-}
-
 }  // namespace
 
 Kakudai::Kakudai(Dialogs& dialogs, QWidget* owner)
@@ -72,8 +62,6 @@ Kakudai::Kakudai(Dialogs& dialogs, QWidget* owner)
     SetUpFixedWindow(this, KakudaiWidth, KakudaiHeight);
     move(TwipsToPixels(KakudaiLeft), TwipsToPixels(KakudaiTop));
     controls_ = BuildControls(this, KakudaiLayout());
-    TitleOnBorder(controls_.widget(QStringLiteral("Frame1")));
-    TitleOnBorder(controls_.widget(QStringLiteral("Frame2")));
 
     auto* combo = controls_.get<ListCombo>(QStringLiteral("Combo1"));
     combo->setItems(calc::NominalSizes() + QStringList{calc::InfinityMarker});
