@@ -9,6 +9,7 @@
 #include "windows/mixer_catalogue.h"
 #include "windows/tool_window.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,6 +54,11 @@ Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
     list->setFont(catalogueFont);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->addItems(MixerCatalogue());
+    // At Noto's own line height the list would show four rows; rows spaced
+    // as the laid-out font set them show six.
+    const QSize rowSize(list->sizeHintForColumn(0), QFontInfo(catalogueFont).pixelSize() + 2);
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSizeHint(rowSize);
 
     auto* enterButton = controls_.get<QPushButton>(QStringLiteral("Command1"));
     auto* cancelButton = controls_.get<QPushButton>(QStringLiteral("Command2"));

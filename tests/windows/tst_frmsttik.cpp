@@ -3,7 +3,9 @@
 
 #include "support/scripted_dialogs.h"
 #include "windows/frmsttik.h"
+#include "windows/startup.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -89,7 +91,10 @@ Q_DECLARE_METATYPE(Edits)
 class TestFrmsttik : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
     void frame();
+    void columnsStandUnderHeadings_data();
+    void columnsStandUnderHeadings();
     void catalogueRow_data();
     void catalogueRow();
     void rowOneGivesItsFiveTexts();
@@ -114,6 +119,36 @@ void TestFrmsttik::frame()
     QVERIFY(!f.window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(f.window.size(), QSize(332, 212));
     QCOMPARE(f.fields(), (Fields{"0", "0", "0", "0", "0"}));
+}
+
+// The widest value of each headed number column must lie within the span of
+// its heading; a proportional or condensed font drifts out of it.
+void TestFrmsttik::columnsStandUnderHeadings_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("first");  // the column's characters, counted from 1
+    QTest::addColumn<int>("last");
+    QTest::newRow("inner diameter") << "Label2_2" << 22 << 26;
+    QTest::newRow("module length") << "Label2_3" << 31 << 35;
+}
+
+void TestFrmsttik::columnsStandUnderHeadings()
+{
+    QFETCH(QString, heading);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    Fixture f;
+    const QString widest = f.list()->item(12)->text();  // "102.4"
+    const QFontMetrics metrics(f.list()->font());
+    // Item views set the text off by the focus frame margin and one pixel.
+    const int margin = f.list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.list()) + 1;
+    const int origin = f.list()->viewport()->mapTo(&f.window, f.list()->visualItemRect(f.list()->item(0)).topLeft()).x() + margin;
+    const QRect headingBox = f.window.controls().widget(heading)->geometry();
+    const int left = origin + metrics.horizontalAdvance(widest.left(first - 1));
+    const int right = origin + metrics.horizontalAdvance(widest.left(last));
+    QVERIFY2(left >= headingBox.left() && right <= headingBox.right(),
+             qPrintable(QStringLiteral("column %1..%2 px under heading %3..%4 px")
+                            .arg(left).arg(right).arg(headingBox.left()).arg(headingBox.right())));
 }
 
 namespace {

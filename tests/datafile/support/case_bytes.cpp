@@ -1,0 +1,67 @@
+#include "case_bytes.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+}  // namespace
+
+QString FixturePath(const QString& name) { return QStringLiteral(QUELMAR_FIXTURES "/") + name; }
+
+QByteArray ReadFixture(const QString& name) { return ReadBytes(FixturePath(name)); }
+
+QStringList FreshCaseLines() { return Cp932Lines(ReadFixture(QStringLiteral("fresh.txt"))).mid(0, 42); }
+
+QByteArray Cp932File(const QStringList& lines, const QByteArray& lineEnd)
+{
+    QStringEncoder encoder("windows-31j");
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += encoder.encode(line) + lineEnd;
+    if (encoder.hasError())
+        throw std::runtime_error("test text not in code page 932");
+    return bytes;
+}
+
+QStringList Cp932Lines(const QByteArray& bytes)
+{
+    QStringDecoder decoder("windows-31j");
+    QStringList lines = QString(decoder.decode(bytes)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write a test file");
+}
+
+Unprivileged::Unprivileged()
+{
+    if (geteuid() == 0)
+        switched_ = seteuid(Nobody) == 0;
+}
+
+Unprivileged::~Unprivileged()
+{
+    if (switched_ && seteuid(0) != 0)
+        std::abort();
+}

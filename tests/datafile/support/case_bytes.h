@@ -1,0 +1,34 @@
+#pragma once
+// Building and taking apart data file bytes for the tests, with Qt's codec
+// used directly so that the fixtures do not lean on the code under test.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A file in the checked-in fixtures folder.
+QString FixturePath(const QString& name);
+QByteArray ReadFixture(const QString& name);
+// The 42 case lines of the fresh fixture, for tests to alter one line.
+QStringList FreshCaseLines();
+
+// Lines joined in code page 932, each ended by lineEnd.
+QByteArray Cp932File(const QStringList& lines, const QByteArray& lineEnd = QByteArrayLiteral("\r\n"));
+// The lines of code page 932 bytes split at CR LF; nothing after a final CR LF.
+QStringList Cp932Lines(const QByteArray& bytes);
+
+QByteArray ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// While it lives, the process acts as the user "nobody" when it runs as
+// root, so that file permissions are enforced; a no-op otherwise.
+class Unprivileged {
+public:
+    Unprivileged();
+    ~Unprivileged();
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+
+private:
+    bool switched_ = false;
+};

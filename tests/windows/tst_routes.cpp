@@ -1,0 +1,282 @@
+// The four calculation routes end to end: the secondary windows filled as a
+// user fills them, then 計算, with the results compared against figures
+// computed independently from the same inputs.
+
+#include "calc/area_change.h"
+#include "calc/friction_loss.h"
+#include "calc/mixer_factor.h"
+#include "calc/numeric_text.h"
+#include "support/scripted_dialogs.h"
+#include "windows/app_state.h"
+#include "windows/controls/check_box.h"
+#include "windows/controls/report_box.h"
+#include "windows/controls/spinner.h"
+#include "windows/form1.h"
+#include "windows/frmsttik.h"
+#include "windows/kakudai.h"
+#include "windows/startup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Types text as a user does: ASCII through key presses, the rest committed
+// by the input method, as Japanese text arrives.
+void typeText(QWidget* field, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(field, QString(c));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(field, &commit);
+        }
+    }
+}
+
+struct Program {
+    AppState state;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> window = std::make_unique<Form1>(state, dialogs);
+
+    template <typename T>
+    T* get(const char* name) const { return window->controls().get<T>(QLatin1String(name)); }
+
+    void type(const char* name, const QString& text) const
+    {
+        auto* field = get<QLineEdit>(name);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        typeText(field, text);
+    }
+    void click(const char* name) const { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
+    bool calculateEnabled() const { return get<QPushButton>("Calcb")->isEnabled(); }
+    QStringList list() const
+    {
+        QStringList entries;
+        const auto* box = get<QListWidget>("List1");
+        for (int i = 0; i < box->count(); ++i)
+            entries << box->item(i)->text();
+        return entries;
+    }
+    QString report() const { return get<ReportBox>("Text3")->text(); }
+
+    // A pipe of 27.6 mm and 10 m carrying water; the length is typed after the
+    // diameter because every change of the diameter rewrites it.
+    void typeWaterPipe(const QString& flow) const
+    {
+        type("TextD", QStringLiteral("27.6"));
+        type("Text2", QStringLiteral("10"));
+        get<QComboBox>("Combo2")->setEditText(QStringLiteral("0.001"));
+        type("Textden", QStringLiteral("1000"));
+        type("Textvis", QStringLiteral("1"));
+        type("TextV", flow);
+    }
+};
+
+void clickIn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// The friction loss of the typed pipe, computed here from its SI values.
+float frictionLoss(float V, float D, float L, float& Re, float& u)
+{
+    float f = 0;
+    return calc::FrictionLoss(V, D, 1000.0f, 0.001f, 1e-6f, Re, u, L, f);
+}
+
+void pickMixerRow(Frmsttik& mixer, int row)
+{
+    auto* list = mixer.controls().get<QListWidget>(QStringLiteral("List1"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+}  // namespace
+
+class Routes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void plainRouteAddsExpansionsAndContractions_data()
+    {
+        QTest::addColumn<QStringList>("fields");  // pairs: field index, text
+        QTest::addColumn<double>("areaLoss");     // J/kg
+        QTest::newRow("expansion into a wider pipe and into a tank")
+            << QStringList{"0", "16.1", "5", "27.6", "1", "16.1", "6", "無限大"} << 0.334337;
+        QTest::newRow("contraction from a wider pipe")
+            << QStringList{"10", "27.6", "15", "16.1"} << 0.0768410;
+        QTest::newRow("contraction from a tank") << QStringList{"10", "無限大", "15", "16.1"} << 0.116475;
+    }
+    void plainRouteAddsExpansionsAndContractions()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(double, areaLoss);
+        Program program;
+        program.window->show();
+        program.typeWaterPipe(QStringLiteral("0.5"));
+
+        program.click("kakudaiCB");
+        QVERIFY(!program.calculateEnabled());
+        Kakudai* window = program.window->existingKakudai();
+        QVERIFY(window && window->isVisible());
+        for (int i = 0; i < fields.size(); i += 2) {
+            auto* field = window->controls().get<QLineEdit>(QStringLiteral("Text1_") + fields[i]);
+            clickIn(field);
+            typeText(field, fields[i + 1]);
+        }
+        QTest::mouseClick(window->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(program.dialogs.shown.isEmpty());
+        QVERIFY(!window->isVisible());
+        QVERIFY(program.calculateEnabled());
+
+        program.click("Calcb");
+        float Re = 0, u = 0;
+        const float friction = frictionLoss(0.5f, 0.0276f, 10.0f, Re, u);
+        // With ρ = 1000 the pressure loss in kPa equals E in J/kg.
+        QCOMPARE(program.list().size(), 1);
+        QVERIFY(qAbs(calc::ReadNumber(program.list().constFirst()) - (friction + areaLoss)) < 2e-6);
+    }
+
+    void mixerRouteIsRefusedUntilEntered()
+    {
+        Program program;
+        program.window->show();
+        program.typeWaterPipe(QStringLiteral("2"));
+        clickIn(program.get<CheckBox>("Check1_1"));
+        program.click("Bsttik");
+        QVERIFY(!program.calculateEnabled());
+        Frmsttik* mixer = program.window->existingFrmsttik();
+        QVERIFY(mixer && mixer->isVisible());
+        QTest::mouseClick(mixer->controls().get<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+        QVERIFY(program.calculateEnabled());
+
+        program.click("Calcb");
+        QCOMPARE(program.dialogs.lastText(), QStringLiteral("スタティックの設定が正しくありません\r\n再入力してください。"));
+        QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
+        QVERIFY(program.list().isEmpty());
+        QVERIFY(program.report().isEmpty());
+        QVERIFY(!program.state.modified);
+    }
+
+    void mixerRouteMultipliesByTheFactor_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<int>("regime");
+        // Row 1 of the catalogue: 15.8 mm, Re ≈ 22,400 per m³/h of water.
+        QTest::newRow("Re about 5, first regime") << QStringLiteral("0.000223") << 1;
+        QTest::newRow("Re about 100, second regime") << QStringLiteral("0.00447") << 2;
+        QTest::newRow("Re about 10000, third regime") << QStringLiteral("0.447") << 3;
+    }
+    void mixerRouteMultipliesByTheFactor()
+    {
+        QFETCH(QString, flow);
+        QFETCH(int, regime);
+        Program program;
+        program.window->show();
+        program.typeWaterPipe(flow);
+        clickIn(program.get<CheckBox>("Check1_1"));
+        program.click("Bsttik");
+        Frmsttik* mixer = program.window->existingFrmsttik();
+        pickMixerRow(*mixer, 0);
+        QTest::mouseClick(mixer->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        // The diameter first, then the length, so the module length stands.
+        QCOMPARE(program.get<QLineEdit>("TextD")->text(), QStringLiteral("  15.8"));
+        QCOMPARE(program.get<QLineEdit>("Text2")->text(), QStringLiteral(" 0.154 "));
+        QVERIFY(program.state.mixerReady);
+        QVERIFY(program.calculateEnabled());
+
+        program.click("Calcb");
+        QVERIFY(program.dialogs.shown.isEmpty());
+        float Re = 0, u = 0;
+        const float V = static_cast<float>(calc::ReadNumber(flow));
+        const float friction = frictionLoss(V, 0.0158f, 0.154f, Re, u);
+        const calc::MixerFactorResult factor =
+            calc::MixerFactor(Re, {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")});
+        QVERIFY(factor.ok);
+        if (regime == 1)
+            QCOMPARE(factor.factor, 6.0f);
+        QCOMPARE(program.list().constFirst(), calc::NumberText(static_cast<float>(friction * factor.factor)));
+    }
+
+    void multiTubeWithMixerUsesOneTube()
+    {
+        Program program;
+        program.window->show();
+        program.typeWaterPipe(QStringLiteral("2"));
+        clickIn(program.get<CheckBox>("Check1_0"));
+        QVERIFY(program.get<Spinner>("VScroll1_4")->trySetValue(4));
+        clickIn(program.get<CheckBox>("Check1_1"));
+        program.click("Bsttik");
+        Frmsttik* mixer = program.window->existingFrmsttik();
+        pickMixerRow(*mixer, 0);
+        QTest::mouseClick(mixer->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        program.click("Calcb");
+        QVERIFY(program.dialogs.shown.isEmpty());
+
+        float Re = 0, u = 0;
+        const float friction = frictionLoss(0.5f, 0.0158f, 0.154f, Re, u);
+        const float factor = calc::MixerFactor(Re, {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"),
+                                                    QStringLiteral(" 40.7")}).factor;
+        QCOMPARE(program.report().split(QStringLiteral("\r\n")).at(1),
+                 calc::FormatScientific(u, QStringLiteral("流 　速　  　　＝    0.00E+00   ｍ/ｓ")));
+        QCOMPARE(program.list().constFirst(), calc::NumberText(static_cast<float>(friction * factor)));
+    }
+
+    void optionsHidingTheAreaWindowGiveBackCalculate()
+    {
+        Program program;
+        program.window->show();
+        program.click("kakudaiCB");
+        QVERIFY(!program.calculateEnabled());
+        clickIn(program.get<CheckBox>("Check1_1"));
+        QVERIFY(!program.window->existingKakudai()->isVisible());
+        QVERIFY(program.calculateEnabled());
+
+        // With the mixer window open, hiding the area window leaves 計算 to the mixer window.
+        program.click("Bsttik");
+        QVERIFY(!program.calculateEnabled());
+        clickIn(program.get<CheckBox>("Check1_1"));
+        program.click("kakudaiCB");
+        QVERIFY(program.window->existingKakudai()->isVisible());
+        clickIn(program.get<CheckBox>("Check1_0"));
+        QVERIFY(!program.window->existingKakudai()->isVisible());
+        QVERIFY(program.window->existingFrmsttik()->isVisible());
+        QVERIFY(!program.calculateEnabled());
+        QTest::mouseClick(program.window->existingFrmsttik()->controls().get<QPushButton>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        QVERIFY(program.calculateEnabled());
+    }
+
+    void plainRouteIgnoresAreaRowsInOtherRoutes()
+    {
+        Program program;
+        program.window->show();
+        program.typeWaterPipe(QStringLiteral("2"));
+        program.click("kakudaiCB");
+        Kakudai* window = program.window->existingKakudai();
+        auto* before = window->controls().get<QLineEdit>(QStringLiteral("Text1_0"));
+        clickIn(before);
+        typeText(before, QStringLiteral("16.1"));
+        auto* after = window->controls().get<QLineEdit>(QStringLiteral("Text1_5"));
+        clickIn(after);
+        typeText(after, QStringLiteral("無限大"));
+        QTest::mouseClick(window->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+
+        clickIn(program.get<CheckBox>("Check1_0"));
+        QVERIFY(program.get<Spinner>("VScroll1_4")->trySetValue(1));
+        program.click("Calcb");
+        float Re = 0, u = 0;
+        QCOMPARE(program.list().constFirst(), calc::NumberText(frictionLoss(2.0f, 0.0276f, 10.0f, Re, u)));
+    }
+};
+
+QTEST_MAIN(Routes)
+#include "tst_routes.moc"
