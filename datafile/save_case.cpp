@@ -4,6 +4,7 @@
 #include "datafile/messages.h"
 #include "datafile/write_case.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace datafile {
@@ -17,6 +18,12 @@ SaveResult SaveCase(const QString& path, const CaseFields& fields)
         return {SaveStatus::Unencodable, refusal->line, refusal->field,
                 UnencodableMessage(refusal->line, refusal->name, refusal->character)};
     }
+
+    // A read-only file is protected by its owner; renaming over it would
+    // replace it all the same.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable())
+        return {SaveStatus::CannotCreate, 0, std::nullopt, CannotCreateMessage(path)};
 
     // QSaveFile writes a temporary file beside the target and renames it over
     // the target only once every byte is on disk.

@@ -163,7 +163,10 @@ Controls BuildControls(QWidget* window, std::span<const ControlRow> rows)
                 font.setFamily(QString::fromUtf16(row.font.family));
             if (row.font.points > 0)
                 font.setPointSizeF(row.font.points);
-            font.setStretch(WindowFont().stretch());
+            // The fixed-pitch catalogue font keeps its width: its columns must
+            // stand under headings laid out for six pixels a character.
+            const bool fixedPitch = row.font.family && QString::fromUtf16(row.font.family) == FixedPitchFamily;
+            font.setStretch(fixedPitch ? int(QFont::Unstretched) : WindowFont().stretch());
             font.setBold(row.font.bold);
             font.setItalic(row.font.italic);
             widget->setFont(font);

@@ -4,6 +4,7 @@
 // stay in twips exactly as laid out; only the builder converts them.
 
 #include <QHash>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +42,8 @@ struct FontStyle {
     bool bold = false;
     bool italic = false;
 };
+
+inline const QString FixedPitchFamily = QStringLiteral("ＭＳ ゴシック");
 
 inline constexpr FontStyle PGothic(double points, bool bold = false, bool italic = false)
 {

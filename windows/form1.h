@@ -68,6 +68,8 @@ private:
     void showHelp();
     void showAbout();
     void enableCalculate();
+    // Writes the case to CurrentPath; false, after telling the user, when it fails.
+    bool saveToCurrentPath();
 
     AppState& state_;
     Dialogs& dialogs_;

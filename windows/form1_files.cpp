@@ -1,14 +1,91 @@
-// The file commands: open, save and exit.
+// The file commands: open, save and exit with its save question. One file
+// dialog state is shared by open and save, so each dialog opens on the
+// current path.
 
 #include "windows/form1.h"
 
-#include "windows/frm_about.h"
-#include "windows/frmsttik.h"
-#include "windows/kakudai.h"
-#include "windows/parts.h"
+#include "datafile/file_title.h"
+#include "datafile/load_case.h"
+#include "datafile/save_case.h"
+#include "windows/app_state.h"
+#include "windows/dialogs.h"
+#include "windows/window_case_fields.h"
 
-void Form1::openCommand() {}
+namespace {
 
-void Form1::saveCommand() {}
+FileDialogRequest fileRequest(const QString& title, const QString& fileName)
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.fileName = fileName;
+    request.filters = {QStringLiteral("データーファイル(*.txt)"), QStringLiteral("すべてのファイル(*.*)")};
+    request.defaultSuffix = QStringLiteral("txt");
+    return request;
+}
 
-void Form1::exitCommand() { close(); }
+QString captionFor(const QString& title) { return ApplicationTitle + QStringLiteral(" - ") + title; }
+
+}  // namespace
+
+void Form1::openCommand()
+{
+    // Cancel leaves the dialog's name, which is the current path, so the
+    // current file is read again.
+    if (const std::optional<QString> chosen =
+            dialogs_.openFileName(this, fileRequest(QStringLiteral("ファイルを開く"), dialogFileName_)))
+        dialogFileName_ = *chosen;
+    state_.currentPath = dialogFileName_;
+
+    WindowCaseFields fields(*this);
+    const datafile::LoadResult result = datafile::LoadCase(state_.currentPath, fields);
+    if (result.ok())
+        setWindowTitle(captionFor(result.title));
+    else if (result.status == datafile::LoadStatus::Failed && result.error)
+        ShowError(dialogs_, this, result.error->message);
+}
+
+bool Form1::saveToCurrentPath()
+{
+    WindowCaseFields fields(*this);
+    const datafile::SaveResult result = datafile::SaveCase(state_.currentPath, fields);
+    if (!result.ok()) {
+        ShowError(dialogs_, this, result.message);
+        return false;
+    }
+    setWindowTitle(captionFor(datafile::FileTitle(state_.currentPath)));
+    state_.modified = false;
+    return true;
+}
+
+void Form1::saveCommand()
+{
+    dialogFileName_ = state_.currentPath;
+    if (const std::optional<QString> chosen =
+            dialogs_.saveFileName(this, fileRequest(QStringLiteral("保存"), dialogFileName_)))
+        dialogFileName_ = *chosen;
+    if (dialogFileName_.isEmpty()) {
+        dialogs_.message(this, MessageIcon::None, ApplicationTitle, QStringLiteral("名前が入力されていません"));
+        return;
+    }
+    state_.currentPath = dialogFileName_;
+    (void)saveToCurrentPath();
+}
+
+void Form1::exitCommand()
+{
+    if (!state_.currentPath.isEmpty() && state_.modified) {
+        const QString question = datafile::FileTitle(state_.currentPath) + QStringLiteral("を保存していいですか");
+        switch (dialogs_.askYesNoCancel(this, ApplicationTitle, question)) {
+        case Answer::Yes:
+            // A save that fails keeps the program open, so the case is not lost.
+            if (!saveToCurrentPath())
+                return;
+            break;
+        case Answer::No:
+            break;
+        case Answer::Cancel:
+            return;
+        }
+    }
+    close();
+}

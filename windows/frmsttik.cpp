@@ -47,11 +47,7 @@ Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
             WrapTightly(controls_.get<QLabel>(QLatin1String(row.name)));
 
     QListWidget* list = Catalogue(controls_);
-    // The windows' condensing would set the catalogue's characters narrower
-    // than the headings' positions assume (6 pixels at 9 pt).
-    QFont catalogueFont = list->font();
-    catalogueFont.setStretch(QFont::Unstretched);
-    list->setFont(catalogueFont);
+    const QFont catalogueFont = list->font();
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->addItems(MixerCatalogue());
     // At Noto's own line height the list would show four rows; rows spaced

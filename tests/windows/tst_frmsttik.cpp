@@ -2,10 +2,10 @@
 // the two buttons; messages answered by ScriptedDialogs.
 
 #include "support/scripted_dialogs.h"
+#include "support/typing.h"
 #include "windows/frmsttik.h"
 #include "windows/startup.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,15 +62,7 @@ struct Fixture {
     {
         QTest::mouseClick(window.controls().get<QPushButton>(QLatin1String(button)), Qt::LeftButton);
     }
-    // Select all, then type over it.
-    void type(int i, const QString& text) const
-    {
-        QLineEdit* box = field(i);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-    }
+    void type(int i, const QString& text) const { RetypeText(field(i), text); }
     void showAgain()
     {
         window.show();

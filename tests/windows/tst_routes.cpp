@@ -7,6 +7,7 @@
 #include "calc/mixer_factor.h"
 #include "calc/numeric_text.h"
 #include "support/scripted_dialogs.h"
+#include "support/typing.h"
 #include "windows/app_state.h"
 #include "windows/controls/check_box.h"
 #include "windows/controls/report_box.h"
@@ -16,9 +17,7 @@
 #include "windows/kakudai.h"
 #include "windows/startup.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,21 +26,6 @@
 #include <memory>
 
 namespace {
-
-// Types text as a user does: ASCII through key presses, the rest committed
-// by the input method, as Japanese text arrives.
-void typeText(QWidget* field, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClicks(field, QString(c));
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(field, &commit);
-        }
-    }
-}
 
 struct Program {
     AppState state;
@@ -53,10 +37,7 @@ struct Program {
 
     void type(const char* name, const QString& text) const
     {
-        auto* field = get<QLineEdit>(name);
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        typeText(field, text);
+        RetypeText(get<QLineEdit>(name), text);
     }
     void click(const char* name) const { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
     bool calculateEnabled() const { return get<QPushButton>("Calcb")->isEnabled(); }
@@ -130,7 +111,7 @@ private slots:
         for (int i = 0; i < fields.size(); i += 2) {
             auto* field = window->controls().get<QLineEdit>(QStringLiteral("Text1_") + fields[i]);
             clickIn(field);
-            typeText(field, fields[i + 1]);
+            TypeText(field, fields[i + 1]);
         }
         QTest::mouseClick(window->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY(program.dialogs.shown.isEmpty());
@@ -264,10 +245,10 @@ private slots:
         Kakudai* window = program.window->existingKakudai();
         auto* before = window->controls().get<QLineEdit>(QStringLiteral("Text1_0"));
         clickIn(before);
-        typeText(before, QStringLiteral("16.1"));
+        TypeText(before, QStringLiteral("16.1"));
         auto* after = window->controls().get<QLineEdit>(QStringLiteral("Text1_5"));
         clickIn(after);
-        typeText(after, QStringLiteral("無限大"));
+        TypeText(after, QStringLiteral("無限大"));
         QTest::mouseClick(window->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
 
         clickIn(program.get<CheckBox>("Check1_0"));

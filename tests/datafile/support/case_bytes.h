@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+#include <vector>
+
 // A file in the checked-in fixtures folder.
 QString FixturePath(const QString& name);
 QByteArray ReadFixture(const QString& name);
@@ -31,4 +34,5 @@ public:
 
 private:
     bool switched_ = false;
+    std::vector<gid_t> groups_;
 };

@@ -2,8 +2,9 @@
 // The fields of a freshly started program, held in memory. Every assignment
 // through the seam is logged in order, successful or not, as a readable line
 // ("text TextD=27.6", "spinner Density=998"), so that tests can assert what
-// a load did and in which order. The windows' change handlers are not
-// simulated: a spinner does not write its field here.
+// a load did and in which order. Of the windows' change handlers only the
+// spinners' is imitated: a spinner whose value changes rewrites its field
+// (unlogged). Nothing recomputes the effective length.
 
 #include "datafile/case_fields.h"
 

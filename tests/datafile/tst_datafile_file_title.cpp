@@ -29,4 +29,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestFileTitle)
-#include "tst_file_title.moc"
+#include "tst_datafile_file_title.moc"

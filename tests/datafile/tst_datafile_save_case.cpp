@@ -13,7 +13,6 @@
 
 using namespace datafile;
 
-Q_DECLARE_METATYPE(std::optional<Field>)
 
 namespace {
 
@@ -206,4 +205,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSaveCase)
-#include "tst_save_case.moc"
+#include "tst_datafile_save_case.moc"

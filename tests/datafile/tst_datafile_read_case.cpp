@@ -1,0 +1,180 @@
+#include "datafile/read_case.h"
+
+#include "datafile/load_case.h"
+
+#include "support/case_bytes.h"
+#include "support/fake_case_fields.h"
+
+#include <QtTest>
+
+using namespace datafile;
+
+namespace {
+
+// The fresh case with line `number` replaced.
+QStringList WithLine(int number, const QString& text)
+{
+    QStringList lines = FreshCaseLines();
+    lines[number - 1] = text;
+    return lines;
+}
+
+}  // namespace
+
+class TestReadCase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void freshFixture()
+    {
+        const ReadResult read = ReadCase(ReadFixture(QStringLiteral("fresh.txt")));
+        QVERIFY(read.ok());
+        const CaseFile& file = read.file;
+        QCOMPARE(file.value(Field::Combo1), QString());
+        QCOMPARE(file.value(Field::TextD), QStringLiteral("1"));
+        QCOMPARE(file.value(Field::Text2), QStringLiteral("1"));
+        QCOMPARE(file.value(Field::Combo2), QStringLiteral("0.001"));
+        QCOMPARE(file.value(Field::Textden), QStringLiteral("1000"));
+        QCOMPARE(file.value(Field::Textvis), QStringLiteral("1"));
+        QCOMPARE(file.value(Field::TextV), QStringLiteral("0.5"));
+        QCOMPARE(file.value(Field::TextH), QStringLiteral("0"));
+        QCOMPARE(file.value(Field::honsu), QStringLiteral("0"));
+        QCOMPARE(file.value(Field::Check1_1), QStringLiteral("0"));
+        QCOMPARE(file.value(Field::PartsLabel2_7), QStringLiteral("0"));
+        QCOMPARE(file.value(Field::Text9), QStringLiteral("0"));
+        QCOMPARE(file.value(Field::Label12), QString());
+        QCOMPARE(file.value(Field::KakudaiText1_19), QString());
+        QCOMPARE(file.value(Field::FrmsttikText1_4), QStringLiteral("0"));
+        // Captions are never taken from the file.
+        QCOMPARE(file.value(Field::Form1Label2_0), QString());
+    }
+
+    // Another name on line 1, other headings, other captions in front of
+    // "＝", and a report and list after line 42: the same case.
+    void otherDecorationsReadTheSame()
+    {
+        const ReadResult fresh = ReadCase(ReadFixture(QStringLiteral("fresh.txt")));
+        const ReadResult other = ReadCase(ReadFixture(QStringLiteral("other_sections.txt")));
+        QVERIFY(other.ok());
+        QVERIFY(other.file == fresh.file);
+    }
+
+    void takingLinesApart_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<Field>("after");
+        QTest::addColumn<QString>("afterValue");
+
+        const Field none = Field::Combo1;  // checked only when it is a row's partner
+        QTest::newRow("first ＝ splits") << 3 << QStringLiteral("D＝2＝3") << Field::TextD << QStringLiteral("2＝3") << none << QString();
+        QTest::newRow("no ＝: the whole line") << 3 << QStringLiteral("27.6 mm") << Field::TextD << QStringLiteral("27.6 mm") << none
+                                             << QString();
+        QTest::newRow("ASCII = is not the separator") << 5 << QStringLiteral("e=0.01") << Field::Combo2 << QStringLiteral("e=0.01")
+                                                      << none << QString();
+        QTest::newRow("blanks kept") << 4 << QStringLiteral("L＝ 12 ") << Field::Text2 << QStringLiteral(" 12 ") << none << QString();
+        QTest::newRow("lone CR is part of the value")
+            << 9 << QStringLiteral("H＝1\r2") << Field::TextH << QStringLiteral("1\r2") << none << QString();
+        QTest::newRow("tank before a pipe") << 26 << QStringLiteral("無限大->50") << Field::KakudaiText1_0 << QStringLiteral("無限大")
+                                            << Field::KakudaiText1_5 << QStringLiteral("50");
+        QTest::newRow("empty row") << 30 << QStringLiteral("->") << Field::KakudaiText1_4 << QString() << Field::KakudaiText1_9
+                                   << QString();
+        QTest::newRow("leading minus") << 32 << QStringLiteral("-5->3") << Field::KakudaiText1_10 << QString() << Field::KakudaiText1_15
+                                       << QStringLiteral("3");
+        QTest::newRow("no >: the whole row after") << 36 << QStringLiteral("12-8") << Field::KakudaiText1_14 << QStringLiteral("12")
+                                                   << Field::KakudaiText1_19 << QStringLiteral("12-8");
+        QTest::newRow("> before -") << 33 << QStringLiteral("a>b-c") << Field::KakudaiText1_11 << QStringLiteral("a>b")
+                                    << Field::KakudaiText1_16 << QStringLiteral("b-c");
+        QTest::newRow("mixer value") << 41 << QStringLiteral("K'OL＝0.45") << Field::FrmsttikText1_3 << QStringLiteral("0.45") << none
+                                     << QString();
+    }
+    void takingLinesApart()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(Field, field);
+        QFETCH(QString, value);
+        QFETCH(Field, after);
+        QFETCH(QString, afterValue);
+
+        const ReadResult read = ReadCase(Cp932File(WithLine(line, text)));
+        QVERIFY(read.ok());
+        QCOMPARE(read.file.value(field), value);
+        if (after != Field::Combo1)
+            QCOMPARE(read.file.value(after), afterValue);
+    }
+
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QStringList lines = FreshCaseLines();
+        QTest::newRow("LF only") << Cp932File(lines, "\n");
+        QTest::newRow("no line end after line 42") << Cp932File(lines).chopped(2);
+        QTest::newRow("nothing after line 42 but LF") << Cp932File(lines.mid(0, 41)) + Cp932File({lines[41]}, "\n");
+        QTest::newRow("name line and headings not code page 932")
+            << Cp932File(lines.mid(0, 10)) + "[\xFF\xFE]\r\n" + Cp932File(lines.mid(11, 2)) + "\x81\r\n" + Cp932File(lines.mid(14));
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        const ReadResult read = ReadCase(bytes);
+        QVERIFY2(read.ok(), read.error ? qPrintable(read.error->message) : "");
+        QVERIFY(read.file == ReadCase(ReadFixture(QStringLiteral("fresh.txt"))).file);
+    }
+
+    void overlongLineIsRefused_data()
+    {
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("at the limit") << MaxLineBytes << true;
+        QTest::newRow("one byte over") << MaxLineBytes + 1 << false;
+        QTest::newRow("far over") << 8 * MaxLineBytes << false;
+    }
+    void overlongLineIsRefused()
+    {
+        QFETCH(qint64, length);
+        QFETCH(bool, ok);
+        const QString value(length - 3, u'7');
+        const ReadResult read = ReadCase(Cp932File(WithLine(5, QStringLiteral("e＝") + value)));
+        QCOMPARE(read.ok(), ok);
+        if (!ok) {
+            QCOMPARE(read.error->kind, CaseErrorKind::LineTooLong);
+            QCOMPARE(read.error->line, 5);
+            QVERIFY(read.error->message.contains(QStringLiteral("5 行目")));
+        }
+    }
+
+    // The rest of a file is never read: a 100 MB file whose first 42 lines
+    // are a case loads as fast as a small one. The file is sparse, so it
+    // takes almost no disk.
+    void hugeFileReadsOnlyItsCase()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("huge.txt")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray head = ReadFixture(QStringLiteral("fresh.txt"));
+        QCOMPARE(file.write(head), head.size());
+        QVERIFY(file.resize(100 * 1024 * 1024));
+        QVERIFY(file.seek(0));
+
+        QElapsedTimer timer;
+        timer.start();
+        const ReadResult read = ReadCase(file);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY(read.ok());
+        QVERIFY2(elapsed < 200, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QVERIFY2(file.pos() < 64 * 1024, qPrintable(QStringLiteral("read up to %1").arg(file.pos())));
+        file.close();
+
+        FakeCaseFields fields;
+        timer.restart();
+        QVERIFY(LoadCase(file.fileName(), fields).ok());
+        QVERIFY2(timer.elapsed() < 200, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        QVERIFY(file.remove());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReadCase)
+#include "tst_datafile_read_case.moc"

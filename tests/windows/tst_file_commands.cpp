@@ -1,0 +1,339 @@
+// Open, save and exit through the menus and the real windows, answered
+// through the dialog seam.
+
+#include "support/scripted_dialogs.h"
+#include "support/typing.h"
+#include "windows/app_state.h"
+#include "windows/controls/check_box.h"
+#include "windows/controls/report_box.h"
+#include "windows/controls/spinner.h"
+#include "windows/form1.h"
+#include "windows/frmsttik.h"
+#include "windows/kakudai.h"
+#include "windows/parts.h"
+#include "windows/startup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Program {
+    AppState state;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> window = std::make_unique<Form1>(state, dialogs);
+
+    Program()
+    {
+        window->show();
+        window->activateWindow();
+        // Menu shortcuts act only in the active window.
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    template <typename T>
+    T* get(const char* name) const { return window->controls().get<T>(QLatin1String(name)); }
+    // A menu shortcut pressed while the focus is in the diameter field.
+    void press(QKeyCombination keys) const
+    {
+        auto* field = get<QLineEdit>("TextD");
+        field->setFocus();
+        QTest::keyClick(field, keys.key(), keys.keyboardModifiers());
+    }
+    void save(const QString& path)
+    {
+        dialogs.fileNames.push_back(path);
+        press(Qt::CTRL | Qt::Key_S);
+    }
+    void open(const QString& path)
+    {
+        dialogs.fileNames.push_back(path);
+        press(Qt::CTRL | Qt::Key_O);
+    }
+    void calculateWorkedExample() const
+    {
+        RetypeText(get<QLineEdit>("TextD"), QStringLiteral("27.6"));
+        RetypeText(get<QLineEdit>("Text2"), QStringLiteral("10"));
+        RetypeText(get<QLineEdit>("TextV"), QStringLiteral("2"));
+        QTest::mouseClick(get<QPushButton>("Calcb"), Qt::LeftButton);
+    }
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Every text a case is made of, in all four windows, by window and control.
+std::map<QString, QString> caseTexts(Form1& window)
+{
+    std::map<QString, QString> texts;
+    const QList<QWidget*> windows{&window, &window.parts(), &window.kakudai(), &window.frmsttik()};
+    for (QWidget* top : windows) {
+        const QString prefix = top->objectName() + QLatin1Char('.');
+        for (auto* line : top->findChildren<QLineEdit*>())
+            if (!line->objectName().isEmpty() && !qobject_cast<QComboBox*>(line->parentWidget()))
+                texts[prefix + line->objectName()] = line->text();
+        for (auto* label : top->findChildren<QLabel*>())
+            if (!label->objectName().isEmpty())
+                texts[prefix + label->objectName()] = label->text();
+        for (auto* combo : top->findChildren<QComboBox*>())
+            texts[prefix + combo->objectName()] = combo->currentText();
+        for (auto* check : top->findChildren<CheckBox*>())
+            texts[prefix + check->objectName()] = QString::number(check->value());
+    }
+    return texts;
+}
+
+QString fixture(const char* name) { return QStringLiteral(QUELMAR_FIXTURES "/") + QLatin1String(name); }
+
+}  // namespace
+
+class FileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void savingAFreshCaseGivesTheFixture()
+    {
+        QTemporaryDir folder;
+        Program program;
+        const QString path = folder.filePath(QStringLiteral("fresh.txt"));
+        program.save(path);
+        QVERIFY(program.dialogs.shown.isEmpty());
+        QCOMPARE(readAll(path), readAll(fixture("fresh.txt")));
+        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - fresh.txt"));
+        QCOMPARE(program.state.currentPath, path);
+        // The save dialog offered the current path with the data file filters.
+        QCOMPARE(program.dialogs.fileRequests.last().title, QStringLiteral("保存"));
+        QCOMPARE(program.dialogs.fileRequests.last().filters.constFirst(), QStringLiteral("データーファイル(*.txt)"));
+    }
+
+    void aCalculationAddsTheReportAndTheList()
+    {
+        QTemporaryDir folder;
+        Program program;
+        program.calculateWorkedExample();
+        QVERIFY(program.state.modified);
+        const QString path = folder.filePath(QStringLiteral("case.txt"));
+        program.save(path);
+        QVERIFY(!program.state.modified);
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        QCOMPARE(lines.size() - 1, 51);  // every line, the last too, ends in CR LF
+        QCOMPARE(lines.at(50), QByteArray("3.828781\r"));
+    }
+
+    void everyTextComesBack()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("round.txt"));
+        std::map<QString, QString> saved;
+        {
+            Program program;
+            Form1& w = *program.window;
+            QVERIFY(w.controls().get<QComboBox>(QStringLiteral("Combo1"))->findText(QStringLiteral("1 1/2B")) >= 0);
+            w.controls().get<QComboBox>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("1 1/2B"));
+            RetypeText(program.get<QLineEdit>("TextD"), QStringLiteral(" 41.6 mm"));
+            w.controls().get<QComboBox>(QStringLiteral("Combo2"))->setEditText(QStringLiteral("0.0457"));
+            RetypeText(program.get<QLineEdit>("Textden"), QStringLiteral("998.2"));
+            RetypeText(program.get<QLineEdit>("Textvis"), QStringLiteral("0.4"));
+            RetypeText(program.get<QLineEdit>("TextV"), QStringLiteral("3.25"));
+            RetypeText(program.get<QLineEdit>("TextH"), QStringLiteral("-2"));
+            QTest::mouseClick(program.get<CheckBox>("Check1_0"), Qt::LeftButton);
+            QVERIFY(program.get<Spinner>("VScroll1_4")->trySetValue(3));
+            Parts& parts = w.parts();
+            QVERIFY(parts.controls().get<Spinner>(QStringLiteral("VScroll1_1"))->trySetValue(2));
+            QVERIFY(parts.controls().get<Spinner>(QStringLiteral("VScroll1_5"))->trySetValue(1));
+            RetypeText(parts.controls().get<QLineEdit>(QStringLiteral("Text9")), QStringLiteral("12.5"));
+            RetypeText(program.get<QLineEdit>("Text2"), QStringLiteral("15.25"));
+            Kakudai& area = w.kakudai();
+            area.controls().get<QLineEdit>(QStringLiteral("Text1_0"))->setText(QStringLiteral("16.1"));
+            area.controls().get<QLineEdit>(QStringLiteral("Text1_5"))->setText(QStringLiteral("無限大"));
+            area.controls().get<QLineEdit>(QStringLiteral("Text1_10"))->setText(QStringLiteral("無限大"));
+            area.controls().get<QLineEdit>(QStringLiteral("Text1_15"))->setText(QStringLiteral(" 27.6 "));
+            Frmsttik& mixer = w.frmsttik();
+            mixer.controls().get<QLineEdit>(QStringLiteral("Text1_2"))->setText(QStringLiteral(" 6.00"));
+            mixer.controls().get<QLineEdit>(QStringLiteral("Text1_4"))->setText(QStringLiteral("四〇.7"));
+            program.save(path);
+            QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
+            saved = caseTexts(w);
+        }
+        Program fresh;
+        fresh.open(path);
+        QVERIFY2(fresh.dialogs.shown.isEmpty(), qPrintable(fresh.dialogs.lastText()));
+        std::map<QString, QString> loaded = caseTexts(*fresh.window);
+        // The report and the list are written for the reader, never read back.
+        for (auto* map : {&saved, &loaded})
+            map->erase(QStringLiteral("Form1.Text3"));
+        QCOMPARE(loaded, saved);
+        QCOMPARE(fresh.window->windowTitle(), QStringLiteral("quelmar - round.txt"));
+        QVERIFY(!fresh.state.mixerReady);
+        QVERIFY(!fresh.window->parts().controls().widget(QStringLiteral("Command3"))->isEnabled());
+        QVERIFY(fresh.window->parts().controls().widget(QStringLiteral("Command2"))->isEnabled());
+        QVERIFY(!fresh.window->kakudai().controls().widget(QStringLiteral("Command2"))->isEnabled());
+    }
+
+    void aBadFileChangesNothing_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::newRow("nominal size not in the list") << 2 << QByteArray("x=9B");
+        QTest::newRow("tube count not a number") << 10 << QByteArray("N=abc");
+        QTest::newRow("option value 3") << 12 << QByteArray("N=3");
+        QTest::newRow("diameter row without a hyphen") << 28 << QByteArray("16.1>27.6");
+    }
+    void aBadFileChangesNothing()
+    {
+        QFETCH(int, line);
+        QFETCH(QByteArray, replacement);
+        QTemporaryDir folder;
+        QList<QByteArray> lines = readAll(fixture("fresh.txt")).split('\n');
+        lines[line - 1] = replacement + '\r';
+        const QString path = folder.filePath(QStringLiteral("bad.txt"));
+        writeAll(path, lines.join('\n'));
+
+        Program program;
+        RetypeText(program.get<QLineEdit>("TextD"), QStringLiteral("52.9"));
+        const std::map<QString, QString> before = caseTexts(*program.window);
+        program.open(path);
+        QCOMPARE(program.dialogs.shown.size(), 1);
+        QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
+        QVERIFY2(program.dialogs.lastText().contains(QStringLiteral(" %1 行目").arg(line)),
+                 qPrintable(program.dialogs.lastText()));
+        QCOMPARE(caseTexts(*program.window), before);
+        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
+    }
+
+    void openAndSaveCancelled()
+    {
+        Program program;
+        program.open(QString());  // cancelled with no file chosen yet
+        QVERIFY(program.dialogs.shown.isEmpty());
+        QVERIFY(program.state.currentPath.isEmpty());
+
+        program.save(QString());
+        QCOMPARE(program.dialogs.shown.size(), 1);
+        QCOMPARE(program.dialogs.shown.last().text, QStringLiteral("名前が入力されていません"));
+        QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::None);
+        QCOMPARE(program.dialogs.shown.last().title, QStringLiteral("quelmar"));
+
+        // With a current path, a cancelled save writes to it without asking.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("kept.txt"));
+        program.save(path);
+        QFile::remove(path);
+        program.save(QString());
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(program.dialogs.fileRequests.last().fileName, path);
+    }
+
+    void aNameThatDoesNotExistIsTakenSilently()
+    {
+        QTemporaryDir folder;
+        Program program;
+        const QString path = folder.filePath(QStringLiteral("new case.txt"));
+        program.open(path);
+        QVERIFY(program.dialogs.shown.isEmpty());
+        QCOMPARE(program.state.currentPath, path);
+        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
+    }
+
+    void aFailedSaveIsToldAndChangesNothing()
+    {
+        QTemporaryDir folder;
+        Program program;
+        program.calculateWorkedExample();
+        const QString path = folder.filePath(QStringLiteral("missing/folder/case.txt"));
+        program.save(path);
+        QCOMPARE(program.dialogs.shown.size(), 1);
+        QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
+        QVERIFY(program.state.modified);
+        QCOMPARE(program.state.currentPath, path);
+        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
+
+        // Yes to the exit question with a save that fails keeps the program open.
+        program.dialogs.answers.push_back(Answer::Yes);
+        program.press(Qt::CTRL | Qt::Key_X);
+        QVERIFY(program.window->isVisible());
+        QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
+    }
+
+    void aTextOutsideCodePage932IsRefused()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("old.txt"));
+        writeAll(path, QByteArray("previous case\r\n"));
+        Program program;
+        RetypeText(program.get<QLineEdit>("TextH"), QStringLiteral("2〜3"));
+        program.save(path);
+        QCOMPARE(program.dialogs.shown.size(), 1);
+        QVERIFY2(program.dialogs.lastText().contains(QStringLiteral("〜")), qPrintable(program.dialogs.lastText()));
+        QCOMPARE(readAll(path), QByteArray("previous case\r\n"));
+    }
+
+    void exitQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("yes saves and closes") << int(Answer::Yes) << true << true;
+        QTest::newRow("no closes without saving") << int(Answer::No) << true << false;
+        QTest::newRow("cancel stays") << int(Answer::Cancel) << false << false;
+    }
+    void exitQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, writes);
+        QTemporaryDir folder;
+        Program program;
+        const QString path = folder.filePath(QStringLiteral("case1.txt"));
+        program.save(path);
+        const QByteArray before = readAll(path);
+        program.calculateWorkedExample();
+        program.dialogs.answers.push_back(Answer(answer));
+        QTest::mouseClick(program.get<QPushButton>("fileclose"), Qt::LeftButton);
+        QCOMPARE(program.dialogs.shown.size(), 1);
+        QVERIFY(program.dialogs.shown.last().question);
+        QCOMPARE(program.dialogs.shown.last().text, QStringLiteral("case1.txtを保存していいですか"));
+        QCOMPARE(program.dialogs.shown.last().title, QStringLiteral("quelmar"));
+        QCOMPARE(!program.window->isVisible(), closes);
+        QCOMPARE(readAll(path) != before, writes);
+    }
+
+    void exitAsksOnlyWithAPathAndACalculation()
+    {
+        Program program;
+        program.calculateWorkedExample();
+        program.press(Qt::CTRL | Qt::Key_X);  // no current path: closes at once
+        QVERIFY(program.dialogs.shown.isEmpty());
+        QVERIFY(!program.window->isVisible());
+
+        QTemporaryDir folder;
+        Program saved;
+        saved.save(folder.filePath(QStringLiteral("c.txt")));
+        saved.press(Qt::CTRL | Qt::Key_X);  // saved since the last calculation
+        QVERIFY(saved.dialogs.shown.isEmpty());
+        QVERIFY(!saved.window->isVisible());
+    }
+};
+
+QTEST_MAIN(FileCommands)
+#include "tst_file_commands.moc"

@@ -1,0 +1,124 @@
+#pragma once
+// A shown main window and the gestures a user makes on its controls, shared
+// by the tests of the main window, the fittings window and the menus.
+
+#include "support/scripted_dialogs.h"
+#include "windows/app_state.h"
+#include "windows/controls/report_box.h"
+#include "windows/form1.h"
+#include "windows/form1_layout.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+// Replaces the whole text of a field by typing, as a user selecting all and
+// typing over it; an empty text is typed as Delete.
+inline void Retype(QLineEdit* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+// The arrows of a small vertical scroll bar lie at its two ends.
+inline void ClickLowerArrow(QScrollBar* bar)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+}
+
+inline void ClickUpperArrow(QScrollBar* bar) { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2)); }
+
+// Opens the list, highlights the item and takes it with Enter.
+inline void Pick(QComboBox* combo, const QString& item)
+{
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    view->setCurrentIndex(view->model()->index(combo->findText(item), 0));
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+// The text a control shows, whatever kind of control holds it.
+inline QString ShownText(QWidget* control)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentText();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* report = qobject_cast<ReportBox*>(control))
+        return report->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    return QString();
+}
+
+struct Form1Fixture {
+    AppState state;
+    ScriptedDialogs dialogs;
+    Form1 window{state, dialogs};
+
+    [[nodiscard]] bool open()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    QWidget* control(const QString& name) const { return window.controls().widget(name); }
+    template <typename T>
+    T* get(const QString& name) const
+    {
+        return window.controls().get<T>(name);
+    }
+    QLineEdit* field(const QString& name) const
+    {
+        if (auto* combo = get<QComboBox>(name))
+            return combo->lineEdit();
+        return get<QLineEdit>(name);
+    }
+    QString text(const QString& name) const { return ShownText(control(name)); }
+    QString report() const { return get<ReportBox>(QStringLiteral("Text3"))->text(); }
+    QListWidget* list() const { return get<QListWidget>(QStringLiteral("List1")); }
+    QStringList entries() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts << list()->item(i)->text();
+        return texts;
+    }
+
+    void retype(const QString& name, const QString& text) { Retype(field(name), text); }
+    void press(const QString& name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+
+    // The main window's control that holds the window's focus (a combo box's
+    // own line edit counts as the combo box).
+    QString focusedControl() const
+    {
+        for (QWidget* widget = window.focusWidget(); widget && widget != &window; widget = widget->parentWidget())
+            for (const ControlRow& row : Form1Layout())
+                if (widget->objectName() == QLatin1String(row.name))
+                    return widget->objectName();
+        return QString();
+    }
+
+    // The inputs of the worked example, typed in the order that keeps L:
+    // every change of TextD rewrites Text2, so Text2 comes after it.
+    void typeWorkedExample()
+    {
+        retype(QStringLiteral("TextD"), QStringLiteral("27.6"));
+        retype(QStringLiteral("Text2"), QStringLiteral("10"));
+        retype(QStringLiteral("Combo2"), QStringLiteral("0.001"));
+        retype(QStringLiteral("Textden"), QStringLiteral("1000"));
+        retype(QStringLiteral("Textvis"), QStringLiteral("1"));
+        retype(QStringLiteral("TextV"), QStringLiteral("2"));
+    }
+};
