@@ -26,7 +26,8 @@ void SetSpinnerThenText(CaseFields& fields, SpinnerId spinner, const QString& nu
     if (const std::optional<double> number = calc::ParseNumber(numberText)) {
         const double clamped = std::clamp(scale * *number, double(fields.spinnerMinimum(spinner)),
                                           double(fields.spinnerMaximum(spinner)));
-        fields.setSpinner(spinner, *calc::RoundToInteger(clamped));
+        if (const std::optional<std::int16_t> value = calc::RoundToInteger(clamped))
+            fields.setSpinner(spinner, *value);
     }
     fields.setText(field, exactText);
 }

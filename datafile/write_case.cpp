@@ -29,15 +29,28 @@ private:
     EncodedCase encoded_;
 };
 
-// The name of a value line's caption in a message: the line's own name and
-// that it is the caption, since captions are texts the user never edits.
+// Line 1 is never read back, so a file name with a character that the code
+// page lacks ("café.txt") is written with "?" for it rather than refusing the save.
+QString EncodableTitle(const QString& title)
+{
+    QString result;
+    for (qsizetype i = 0; i < title.size();) {
+        const qsizetype length = title[i].isHighSurrogate() && i + 1 < title.size() ? 2 : 1;
+        const QStringView character = QStringView(title).mid(i, length);
+        result += EncodeCp932(character) ? character.toString() : QStringLiteral("?");
+        i += length;
+    }
+    return result;
+}
+
+// How a message names the caption in front of a value.
 QString CaptionName(const CaseLine& line) { return line.name + QStringLiteral("の見出し"); }
 
 bool PutCaseLine(Writer& out, const CaseLine& line, int number, const QString& title, const CaseFields& fields)
 {
     switch (line.kind) {
     case LineKind::Title:
-        return out.put(QStringLiteral("[") + title + QStringLiteral("]"), number, std::nullopt, line.name);
+        return out.put(QStringLiteral("[") + EncodableTitle(title) + QStringLiteral("]"), number, std::nullopt, line.name);
     case LineKind::Section:
         return out.put(line.section, number, std::nullopt, line.name);
     case LineKind::Value:

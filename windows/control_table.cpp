@@ -61,7 +61,7 @@ QWidget* create(const ControlRow& row, QWidget* parent)
         box->setText(text);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setLineWrapMode(QTextEdit::NoWrap);
         box->setTabChangesFocus(true);
         return box;
     }

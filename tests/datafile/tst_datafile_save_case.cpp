@@ -100,8 +100,6 @@ private slots:
         QTest::newRow("second list entry")
             << name << Field::Text3 << QString() << QStringList{QStringLiteral("1"), QStringLiteral("2é")} << 46
             << std::optional<Field>() << QStringLiteral("é");
-        QTest::newRow("file name") << QStringLiteral("café.txt") << Field::Text3 << QString() << QStringList() << 1
-                                   << std::optional<Field>() << QStringLiteral("é");
     }
     void unencodableTextRefuses()
     {
@@ -128,6 +126,17 @@ private slots:
         QVERIFY2(result.message.contains(character), qPrintable(result.message));
         QCOMPARE(ReadBytes(path), OldContent);
         QCOMPARE(OtherEntries(dir.path(), fileName), QStringList());
+    }
+
+    // Line 1 is never read back: a name the code page lacks a character of
+    // is written with "?" for it instead of refusing the save.
+    void fileNameOutsideTheCodePageIsWrittenWithAQuestionMark()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("café.txt"));
+        FakeCaseFields fields;
+        QVERIFY(SaveCase(path, fields).ok());
+        QVERIFY(ReadBytes(path).startsWith("[caf?.txt]\r\n"));
     }
 
     void failedSaveKeepsTheEarlierFile_data()

@@ -25,7 +25,7 @@ public:
     int spinnerMaximum(SpinnerId spinner) const override;
     void setEnabled(ButtonId button, bool enabled) override;
 
-    // Test set-up and inspection; none of these is logged.
+    // Test set-up and look-ups; none of these is logged.
     void put(Field field, const QString& text);
     void putList(const QStringList& entries);
     int spinner(SpinnerId spinner) const;

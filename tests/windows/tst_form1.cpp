@@ -1,0 +1,357 @@
+// The main window's inputs driven as a user would: the calculation from typed
+// text to the report and the list, the refusals, the list commands, the
+// spinners and the diameter's rewriting of the effective length.
+
+#include "tst_form1_fixture.h"
+
+#include "calc/messages.h"
+#include "windows/controls/check_box.h"
+#include "windows/controls/list_combo.h"
+#include "windows/controls/spinner.h"
+#include "windows/parts.h"
+#include "windows/startup.h"
+
+#include <QSignalSpy>
+
+#include <utility>
+
+namespace {
+
+// Field name and the text typed over it; an empty text clears the field.
+using Edits = QList<std::pair<QString, QString>>;
+
+const QString Sum = QStringLiteral("リスト内合計(kPa) = ");
+
+QString workedExampleReport()
+{
+    // U+3000 is the wide blank, U+FF1D the full-width equals sign, U+FF4D and
+    // U+FF53 the full-width m and s, U+30FB the middle dot.
+    const QString blank10(10, u' ');
+    return QStringLiteral("計算結果\r\n")
+           + QStringLiteral("流 \u3000速\u3000  \u3000\u3000\uFF1D    9.29E-01   \uFF4D/\uFF53\r\n")
+           + QStringLiteral("レイノルズ数 \uFF1D 25642.E+00\r\n")
+           + QStringLiteral("摩擦頭損失  \uFF1D    3.83E+00   J/kg\r\n") + blank10 + u'\u3000' + blank10
+           + QStringLiteral("( 3.90E-01   kgf\u30FBm/kg)\r\n")
+           + QStringLiteral("圧力損失     \uFF1D    3.83E+00  kPa\r\n") + QString(8, u' ') + QStringLiteral("\u3000\u3000")
+           + blank10 + QStringLiteral("( 3.90E-02   kgf/cm2)");
+}
+
+}  // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void startsWithItsInitialTexts();
+    void workedExampleFromTypedText();
+    void refusedRun_data();
+    void refusedRun();
+    void listCommands();
+    void spinnerArrows_data();
+    void spinnerArrows();
+    void spinnerKeys_data();
+    void spinnerKeys();
+    void spinnerFromCode();
+    void typingIntoDiameterRewritesLength();
+    void nominalSizeConversion();
+};
+
+void TestForm1::startsWithItsInitialTexts()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    const std::pair<const char*, const char*> initial[] = {
+        {"TextD", "1"},    {"Text2", "1"}, {"Combo2", "0.001"}, {"Textden", "1000"},
+        {"Textvis", "1"},  {"TextV", "0.5"}, {"TextH", "0"},    {"honsu", "0"},
+        {"Combo1", ""},    {"Text3", ""},
+    };
+    for (const auto& [name, text] : initial)
+        QVERIFY2(f.text(QLatin1String(name)) == QLatin1String(text), name);
+    QCOMPARE(f.get<ListCombo>(QStringLiteral("Combo1"))->currentIndex(), -1);
+    QCOMPARE(f.list()->count(), 0);
+    QCOMPARE(f.focusedControl(), QStringLiteral("TextD"));
+    QVERIFY(!f.state.modified);
+}
+
+void TestForm1::workedExampleFromTypedText()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    f.typeWorkedExample();
+    QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("10"));
+    f.press(QStringLiteral("Calcb"));
+
+    QVERIFY(f.dialogs.shown.isEmpty());
+    QCOMPARE(f.report(), workedExampleReport());
+    QCOMPARE(f.entries(), QStringList{QStringLiteral("3.828781")});
+    QVERIFY(f.state.modified);
+
+    // The same inputs again append an equal entry and leave the same report.
+    f.press(QStringLiteral("Calcb"));
+    QCOMPARE(f.report(), workedExampleReport());
+    QCOMPARE(f.entries(), (QStringList{QStringLiteral("3.828781"), QStringLiteral("3.828781")}));
+}
+
+void TestForm1::refusedRun_data()
+{
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<bool>("multiTube");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("focus");
+
+    const QString empty;
+    QTest::newRow("roughness empty") << Edits{{"Combo2", empty}} << false << "e" << "Combo2";
+    QTest::newRow("diameter empty") << Edits{{"TextD", empty}} << false << "D" << "TextD";
+    QTest::newRow("diameter not a number") << Edits{{"TextD", "x27.6"}} << false << "D" << "TextD";
+    QTest::newRow("length empty") << Edits{{"Text2", empty}} << false << "L" << "Text2";
+    QTest::newRow("density empty") << Edits{{"Textden", empty}} << false << "ρ" << "Textden";
+    QTest::newRow("viscosity empty") << Edits{{"Textvis", empty}} << false << "μ" << "Textvis";
+    QTest::newRow("flow empty") << Edits{{"TextV", empty}} << false << "V" << "TextV";
+    QTest::newRow("flow zero") << Edits{{"TextV", "0"}} << false << "V" << "TextV";
+    QTest::newRow("tubes zero with multi-tube on") << Edits{} << true << "N" << "VScroll1_4";
+    QTest::newRow("everything empty: roughness first")
+        << Edits{{"TextD", empty}, {"Text2", empty}, {"Combo2", empty}, {"Textden", empty},
+                 {"Textvis", empty}, {"TextV", empty}}
+        << true << "e" << "Combo2";
+}
+
+void TestForm1::refusedRun()
+{
+    QFETCH(Edits, edits);
+    QFETCH(bool, multiTube);
+    QFETCH(QString, item);
+    QFETCH(QString, focus);
+
+    Form1Fixture f;
+    QVERIFY(f.open());
+    f.typeWorkedExample();
+    f.press(QStringLiteral("Calcb"));
+    QCOMPARE(f.list()->count(), 1);
+    f.state.modified = false;  // a refused run must not set it
+
+    for (const auto& [name, text] : edits)
+        f.retype(name, text);
+    if (multiTube)
+        f.press(QStringLiteral("Check1_0"));
+    const QString reportBefore = f.report();
+    const QStringList entriesBefore = f.entries();
+    f.press(QStringLiteral("Calcb"));
+
+    QCOMPARE(f.dialogs.shown.size(), 1);
+    QCOMPARE(f.dialogs.shown[0].icon, MessageIcon::Error);
+    QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("quelmar"));
+    QCOMPARE(f.dialogs.shown[0].text, calc::MissingValueMessage(item));
+    QCOMPARE(f.focusedControl(), focus);
+    QCOMPARE(f.report(), reportBefore);
+    QCOMPARE(f.entries(), entriesBefore);
+    QVERIFY(!f.state.modified);
+}
+
+void TestForm1::listCommands()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    f.typeWorkedExample();
+    f.press(QStringLiteral("Calcb"));
+    f.press(QStringLiteral("Calcb"));
+    f.state.modified = false;  // none of the list commands may touch it
+
+    f.press(QStringLiteral("Command1"));
+    QCOMPARE(f.report(), Sum + QStringLiteral("7.657562"));
+    QCOMPARE(f.list()->count(), 2);
+
+    // A third, different entry: removing the last must take exactly that one.
+    f.retype(QStringLiteral("TextV"), QStringLiteral("4"));
+    f.press(QStringLiteral("Calcb"));
+    QCOMPARE(f.list()->count(), 3);
+    QVERIFY(f.entries().last() != QStringLiteral("3.828781"));
+    f.state.modified = false;
+    const QString report = f.report();
+    f.press(QStringLiteral("clsCB"));
+    QCOMPARE(f.entries(), (QStringList{QStringLiteral("3.828781"), QStringLiteral("3.828781")}));
+    QCOMPARE(f.report(), report);
+
+    f.press(QStringLiteral("alclsCB"));
+    QCOMPARE(f.list()->count(), 0);
+    QCOMPARE(f.report(), report);  // clearing the list leaves the report
+    f.press(QStringLiteral("clsCB"));
+    QCOMPARE(f.list()->count(), 0);
+    QCOMPARE(f.report(), report);
+    f.press(QStringLiteral("Command1"));
+    QCOMPARE(f.report(), Sum + QStringLiteral("0"));
+    QVERIFY(!f.state.modified);
+    QVERIFY(f.dialogs.shown.isEmpty());
+}
+
+void TestForm1::spinnerArrows_data()
+{
+    QTest::addColumn<int>("spinner");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");  // typed into the field first; empty: nothing
+    QTest::addColumn<bool>("lower");     // the lower arrow raises the value
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("density lower") << 0 << "Textden" << "" << true << "1050" << 1050;
+    QTest::newRow("density lower replaces a typed text") << 0 << "Textden" << "998" << true << "1050" << 1050;
+    QTest::newRow("density upper") << 0 << "Textden" << "" << false << "950" << 950;
+    QTest::newRow("viscosity lower") << 1 << "Textvis" << "" << true << "2" << 2;
+    QTest::newRow("viscosity upper at its minimum") << 1 << "Textvis" << "3" << false << "3" << 1;
+    QTest::newRow("flow lower") << 2 << "TextV" << "" << true << "1" << 10;
+    QTest::newRow("flow upper at its minimum keeps a typed text") << 2 << "TextV" << "2.5" << false << "2.5" << 5;
+    QTest::newRow("height lower") << 3 << "TextH" << "-2" << true << "1" << 1;
+    QTest::newRow("height upper at its minimum") << 3 << "TextH" << "-2" << false << "-2" << 0;
+    QTest::newRow("tubes lower") << 4 << "honsu" << "" << true << "1" << 1;
+    QTest::newRow("tubes upper at its minimum") << 4 << "honsu" << "" << false << "0" << 0;
+}
+
+void TestForm1::spinnerArrows()
+{
+    QFETCH(int, spinner);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, lower);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+
+    Form1Fixture f;
+    QVERIFY(f.open());
+    if (spinner == 4)
+        f.press(QStringLiteral("Check1_0"));  // N and its spinner show only with the multi-tube option
+    if (!typed.isEmpty())
+        f.retype(field, typed);
+    auto* bar = f.get<Spinner>(ArrayName("VScroll1", spinner));
+    QVERIFY(bar->isVisible());
+    if (lower)
+        ClickLowerArrow(bar);
+    else
+        ClickUpperArrow(bar);
+    QCOMPARE(f.text(field), shown);
+    QCOMPARE(bar->value(), value);
+}
+
+void TestForm1::spinnerKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("shown");
+
+    // TextV holds a typed "7" first, so that a key that moves nothing shows.
+    QTest::newRow("page down") << QList<int>{Qt::Key_PageDown} << "0.6";
+    QTest::newRow("page down twice, page up") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}
+                                              << "0.6";
+    QTest::newRow("page up at the minimum") << QList<int>{Qt::Key_PageUp} << "7";
+    QTest::newRow("down arrow") << QList<int>{Qt::Key_Down} << "1";
+    QTest::newRow("up arrow at the minimum") << QList<int>{Qt::Key_Up} << "7";
+    QTest::newRow("end") << QList<int>{Qt::Key_End} << "3276.7";
+    QTest::newRow("end, then down at the maximum") << QList<int>{Qt::Key_End, Qt::Key_Down} << "3276.7";
+    QTest::newRow("end, then home") << QList<int>{Qt::Key_End, Qt::Key_Home} << "0.5";
+    QTest::newRow("home at the minimum") << QList<int>{Qt::Key_Home} << "7";
+}
+
+void TestForm1::spinnerKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, shown);
+
+    Form1Fixture f;
+    QVERIFY(f.open());
+    f.retype(QStringLiteral("TextV"), QStringLiteral("7"));
+    auto* bar = f.get<Spinner>(QStringLiteral("VScroll1_2"));
+    bar->setFocus();
+    QCOMPARE(f.focusedControl(), QStringLiteral("VScroll1_2"));
+    for (int key : keys)
+        QTest::keyClick(bar, static_cast<Qt::Key>(key));
+    QCOMPARE(f.text(QStringLiteral("TextV")), shown);
+}
+
+void TestForm1::spinnerFromCode()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    auto* flow = f.get<Spinner>(QStringLiteral("VScroll1_2"));
+    auto* density = f.get<Spinner>(QStringLiteral("VScroll1_0"));
+    f.retype(QStringLiteral("TextV"), QStringLiteral("7"));
+    f.retype(QStringLiteral("Textden"), QStringLiteral("998"));
+    QSignalSpy flowChanged(flow, &QScrollBar::valueChanged);
+
+    // Outside the range: refused, not clamped, and nothing runs.
+    QVERIFY(!flow->trySetValue(4));
+    QVERIFY(!flow->trySetValue(32768));
+    QVERIFY(!density->trySetValue(99));
+    QCOMPARE(flow->value(), 5);
+    QCOMPARE(density->value(), 1000);
+    QCOMPARE(flowChanged.count(), 0);
+    QCOMPARE(f.text(QStringLiteral("TextV")), QStringLiteral("7"));
+    QCOMPARE(f.text(QStringLiteral("Textden")), QStringLiteral("998"));
+
+    // The value it already holds: accepted, and the typed text stays.
+    QVERIFY(density->trySetValue(1000));
+    QCOMPARE(f.text(QStringLiteral("Textden")), QStringLiteral("998"));
+
+    // A new value from code runs the same handler as an arrow.
+    QVERIFY(flow->trySetValue(32767));
+    QCOMPARE(f.text(QStringLiteral("TextV")), QStringLiteral("3276.7"));
+    QVERIFY(density->trySetValue(100));
+    QCOMPARE(f.text(QStringLiteral("Textden")), QStringLiteral("100"));
+}
+
+void TestForm1::typingIntoDiameterRewritesLength()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    // Typing into the length changes nothing else.
+    f.retype(QStringLiteral("Text2"), QStringLiteral("3"));
+    QCOMPARE(f.text(QStringLiteral("TextD")), QStringLiteral("1"));
+
+    QTest::keyClick(f.field(QStringLiteral("TextD")), Qt::Key_End);
+    QTest::keyClicks(f.field(QStringLiteral("TextD")), QStringLiteral("5"));
+    QCOMPARE(f.text(QStringLiteral("TextD")), QStringLiteral("15"));
+    // The fittings window, never opened, holds zero fittings and zero length.
+    QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("0"));
+    QVERIFY(!f.window.parts().isVisible());
+    QCOMPARE(ShownText(f.window.parts().controls().widget(QStringLiteral("Label12"))), QStringLiteral("    0 m"));
+}
+
+void TestForm1::nominalSizeConversion()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    auto* sizes = f.get<ListCombo>(QStringLiteral("Combo1"));
+    QVERIFY(!sizes->isEditable());
+
+    // Nothing selected: the button does nothing, not even a recomputation.
+    f.press(QStringLiteral("InpB"));
+    QCOMPARE(f.text(QStringLiteral("TextD")), QStringLiteral("1"));
+    QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("1"));
+
+    // One 90° elbow, so that the length depends on the diameter.
+    f.press(QStringLiteral("kantyouTool"));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window.parts()));
+    ClickLowerArrow(f.window.parts().controls().get<QScrollBar>(QStringLiteral("VScroll1_1")));
+    QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("0.025"));
+
+    // Choosing a size alone changes nothing.
+    Pick(sizes, QStringLiteral("1B"));
+    QCOMPARE(sizes->currentText(), QStringLiteral("1B"));
+    QCOMPARE(f.text(QStringLiteral("TextD")), QStringLiteral("1"));
+    QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("0.025"));
+
+    f.press(QStringLiteral("InpB"));
+    QCOMPARE(f.text(QStringLiteral("TextD")), QStringLiteral("27.6"));
+    QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("0.69"));
+
+    // The same size again leaves TextD unchanged, yet the length is recomputed.
+    f.retype(QStringLiteral("Text2"), QStringLiteral("5"));
+    f.press(QStringLiteral("InpB"));
+    QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("0.69"));
+
+    Pick(sizes, QStringLiteral("20B"));
+    QCOMPARE(f.text(QStringLiteral("TextD")), QStringLiteral("27.6"));
+    f.press(QStringLiteral("InpB"));
+    QCOMPARE(f.text(QStringLiteral("TextD")), QStringLiteral("492.2"));
+    QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("12.305"));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

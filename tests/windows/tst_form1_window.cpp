@@ -1,0 +1,289 @@
+// The main window as a whole: what the two options show, hide, enable and
+// disable, the window's frame, the tab order, and closing it.
+
+#include "tst_form1_fixture.h"
+
+#include "windows/controls/check_box.h"
+#include "windows/controls/spinner.h"
+#include "windows/frm_about.h"
+#include "windows/kakudai.h"
+#include "windows/parts.h"
+#include "windows/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+const QStringList MixerDisabled = {QStringLiteral("TextD"), QStringLiteral("InpB"), QStringLiteral("Combo1"),
+                                   QStringLiteral("Text2"), QStringLiteral("kantyouTool")};
+
+// What the options govern, as the window shows it.
+struct OptionState {
+    bool tubes;    // honsu and VScroll1_4 shown
+    bool bsttik;   // Bsttik shown
+    bool frame1;   // Frame1 shown
+    bool enabled;  // the diameter, size conversion, length and "@" enabled
+};
+
+void verifyOptionState(const Form1Fixture& f, const OptionState& expected)
+{
+    QCOMPARE(f.control(QStringLiteral("honsu"))->isVisible(), expected.tubes);
+    QCOMPARE(f.control(QStringLiteral("VScroll1_4"))->isVisible(), expected.tubes);
+    QCOMPARE(f.control(QStringLiteral("Bsttik"))->isVisible(), expected.bsttik);
+    QCOMPARE(f.control(QStringLiteral("Frame1"))->isVisible(), expected.frame1);
+    QCOMPARE(f.control(QStringLiteral("kakudaiCB"))->isVisible(), expected.frame1);
+    for (const QString& name : MixerDisabled)
+        QVERIFY2(f.control(name)->isEnabled() == expected.enabled, qPrintable(name));
+}
+
+void addOptionColumns()
+{
+    QTest::addColumn<bool>("tubes");
+    QTest::addColumn<bool>("bsttik");
+    QTest::addColumn<bool>("frame1");
+    QTest::addColumn<bool>("enabled");
+}
+
+OptionState fetchOptionState()
+{
+    QFETCH(bool, tubes);
+    QFETCH(bool, bsttik);
+    QFETCH(bool, frame1);
+    QFETCH(bool, enabled);
+    return {tubes, bsttik, frame1, enabled};
+}
+
+// Tab from the focused control, naming each control the focus reaches.
+QStringList tabWalk(Form1Fixture& f, int steps)
+{
+    QStringList reached;
+    for (int i = 0; i < steps; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            break;
+        QTest::keyClick(focused, Qt::Key_Tab);
+        reached << f.focusedControl();
+    }
+    return reached;
+}
+
+}  // namespace
+
+class TestForm1Window : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void optionsByClicks_data();
+    void optionsByClicks();
+    void optionsFromCode_data();
+    void optionsFromCode();
+    void tubesKeepTheirValueWhileHidden();
+    void optionHidesExpansionWindow();
+    void windowFrames();
+    void tabOrder_data();
+    void tabOrder();
+    void closingEndsEveryWindow_data();
+    void closingEndsEveryWindow();
+};
+
+void TestForm1Window::optionsByClicks_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    addOptionColumns();
+
+    const QString multi = QStringLiteral("Check1_0");
+    const QString mixer = QStringLiteral("Check1_1");
+    QTest::newRow("at start") << QStringList{} << false << false << true << true;
+    QTest::newRow("multi-tube") << QStringList{multi} << true << false << false << true;
+    QTest::newRow("static mixer") << QStringList{mixer} << false << true << false << false;
+    QTest::newRow("both") << QStringList{multi, mixer} << true << true << false << false;
+    QTest::newRow("multi-tube on and off") << QStringList{multi, multi} << false << false << true << true;
+    QTest::newRow("static mixer on and off") << QStringList{mixer, mixer} << false << false << true << true;
+    QTest::newRow("both, then multi-tube off") << QStringList{multi, mixer, multi} << false << true << false << false;
+    QTest::newRow("both, then static mixer off") << QStringList{multi, mixer, mixer} << true << false << false
+                                                 << true;
+}
+
+void TestForm1Window::optionsByClicks()
+{
+    QFETCH(QStringList, clicks);
+    const OptionState expected = fetchOptionState();
+
+    Form1Fixture f;
+    QVERIFY(f.open());
+    for (const QString& box : clicks)
+        f.press(box);
+    verifyOptionState(f, expected);
+    // A click toggles between 0 and 1 only.
+    QCOMPARE(f.get<CheckBox>(QStringLiteral("Check1_0"))->value(), int(clicks.count(QStringLiteral("Check1_0")) % 2));
+    QCOMPARE(f.get<CheckBox>(QStringLiteral("Check1_1"))->value(), int(clicks.count(QStringLiteral("Check1_1")) % 2));
+    QVERIFY(!f.state.modified);
+    QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
+}
+
+void TestForm1Window::optionsFromCode_data()
+{
+    QTest::addColumn<int>("multi");
+    QTest::addColumn<int>("mixer");
+    addOptionColumns();
+
+    QTest::newRow("0, 0") << 0 << 0 << false << false << true << true;
+    QTest::newRow("1, 0") << 1 << 0 << true << false << false << true;
+    QTest::newRow("0, 1") << 0 << 1 << false << true << false << false;
+    QTest::newRow("1, 1") << 1 << 1 << true << true << false << false;
+    // Grayed, from a data file: the mixer button shows but nothing is disabled.
+    QTest::newRow("0, 2") << 0 << 2 << false << true << false << true;
+    QTest::newRow("2, 0") << 2 << 0 << true << false << false << true;
+    QTest::newRow("1, 2") << 1 << 2 << true << true << false << true;
+}
+
+void TestForm1Window::optionsFromCode()
+{
+    QFETCH(int, multi);
+    QFETCH(int, mixer);
+    const OptionState expected = fetchOptionState();
+
+    Form1Fixture f;
+    QVERIFY(f.open());
+    // From the opposite state, so that every rule has to run for the target.
+    QVERIFY(f.get<CheckBox>(QStringLiteral("Check1_0"))->trySetValue(multi == 0 ? 1 : 0));
+    QVERIFY(f.get<CheckBox>(QStringLiteral("Check1_1"))->trySetValue(mixer == 0 ? 1 : 0));
+    QVERIFY(f.get<CheckBox>(QStringLiteral("Check1_0"))->trySetValue(multi));
+    QVERIFY(f.get<CheckBox>(QStringLiteral("Check1_1"))->trySetValue(mixer));
+    verifyOptionState(f, expected);
+    QVERIFY(!f.get<CheckBox>(QStringLiteral("Check1_1"))->trySetValue(3));
+    QCOMPARE(f.get<CheckBox>(QStringLiteral("Check1_1"))->value(), mixer);
+    QVERIFY(!f.state.modified);
+}
+
+void TestForm1Window::tubesKeepTheirValueWhileHidden()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    f.press(QStringLiteral("Check1_0"));
+    auto* tubes = f.get<Spinner>(QStringLiteral("VScroll1_4"));
+    ClickLowerArrow(tubes);
+    ClickLowerArrow(tubes);
+    QCOMPARE(f.text(QStringLiteral("honsu")), QStringLiteral("2"));
+    f.press(QStringLiteral("Check1_0"));
+    QVERIFY(!tubes->isVisible());
+    f.press(QStringLiteral("Check1_0"));
+    QVERIFY(tubes->isVisible());
+    QCOMPARE(f.text(QStringLiteral("honsu")), QStringLiteral("2"));
+    QCOMPARE(tubes->value(), 2);
+}
+
+void TestForm1Window::optionHidesExpansionWindow()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    f.press(QStringLiteral("kakudaiCB"));
+    QVERIFY(f.window.existingKakudai());
+    QVERIFY(f.window.existingKakudai()->isVisible());
+    QVERIFY(!f.control(QStringLiteral("Calcb"))->isEnabled());
+    f.press(QStringLiteral("Check1_0"));
+    QVERIFY(!f.window.existingKakudai()->isVisible());
+    // Its buttons, the only way back to 計算, went with it.
+    QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
+}
+
+void TestForm1Window::windowFrames()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("quelmar"));
+    QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
+    QCOMPARE(f.window.size(), f.window.minimumSize());
+    QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(f.window.windowFlags() & Qt::WindowCloseButtonHint);
+
+    f.press(QStringLiteral("kantyouTool"));
+    Parts& parts = f.window.parts();
+    QVERIFY(QTest::qWaitForWindowExposed(&parts));
+    QCOMPARE(parts.windowTitle(), QStringLiteral("有効管長の計算"));
+    QCOMPARE(parts.windowType(), Qt::Tool);
+    QVERIFY(!(parts.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(parts.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(parts.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QCOMPARE(parts.minimumSize(), parts.maximumSize());
+    // Modeless: the main window stays usable, 計算 included.
+    QVERIFY(!parts.isModal());
+    QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
+}
+
+void TestForm1Window::tabOrder_data()
+{
+    QTest::addColumn<bool>("showAll");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList all = {"Combo1",     "Text2",      "kantyouTool", "Combo2",     "Textden",  "VScroll1_0",
+                             "Textvis",    "VScroll1_1", "TextV",       "VScroll1_2", "TextH",    "VScroll1_3",
+                             "kakudaiCB",  "Calcb",      "fileclose",   "Text3",      "Check1_0", "Check1_1",
+                             "VScroll1_4", "InpB",       "Bsttik",      "List1",      "clsCB",    "alclsCB",
+                             "Command1",   "TextD"};
+    QTest::newRow("every control shown") << true << all;
+    QStringList started = all;
+    started.removeAll(QStringLiteral("VScroll1_4"));
+    started.removeAll(QStringLiteral("Bsttik"));
+    QTest::newRow("hidden controls passed over") << false << started;
+}
+
+void TestForm1Window::tabOrder()
+{
+    QFETCH(bool, showAll);
+    QFETCH(QStringList, order);
+
+    Form1Fixture f;
+    QVERIFY(f.open());
+    QCOMPARE(f.focusedControl(), QStringLiteral("TextD"));
+    QCOMPARE(QApplication::focusWidget(), f.control(QStringLiteral("TextD")));
+    if (showAll)
+        for (const char* name : {"honsu", "VScroll1_4", "Bsttik"})
+            f.control(QLatin1String(name))->show();
+    QCOMPARE(tabWalk(f, order.size()), order);
+}
+
+void TestForm1Window::closingEndsEveryWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("終了 button") << "fileclose";
+    QTest::newRow("exit menu item") << "mnufileclose";
+}
+
+void TestForm1Window::closingEndsEveryWindow()
+{
+    QFETCH(QString, how);
+
+    Form1Fixture f;
+    QVERIFY(f.open());
+    f.press(QStringLiteral("kantyouTool"));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window.parts()));
+    f.press(QStringLiteral("kakudaiCB"));
+    f.window.action(QStringLiteral("version"))->trigger();
+    QPointer<FrmAbout> about = f.window.about();
+    QVERIFY(about && about->isVisible());
+    QVERIFY(f.window.existingKakudai()->isVisible());
+
+    if (how == QLatin1String("close box"))
+        f.window.close();
+    else if (how == QLatin1String("fileclose"))
+        f.press(how);
+    else
+        f.window.action(how)->trigger();
+
+    QVERIFY(!f.window.isVisible());
+    QVERIFY(!f.window.parts().isVisible());
+    QVERIFY(!f.window.existingKakudai()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!about);
+    // No file is current, so nothing is asked.
+    QVERIFY(f.dialogs.shown.isEmpty());
+}
+
+QTEST_MAIN(TestForm1Window)
+#include "tst_form1_window.moc"
