@@ -5,7 +5,6 @@
 #include "tst_form1_fixture.h"
 
 #include "calc/messages.h"
-#include "windows/controls/check_box.h"
 #include "windows/controls/list_combo.h"
 #include "windows/controls/spinner.h"
 #include "windows/parts.h"

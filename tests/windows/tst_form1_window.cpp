@@ -6,6 +6,7 @@
 #include "windows/controls/check_box.h"
 #include "windows/controls/spinner.h"
 #include "windows/frm_about.h"
+#include "windows/frmsttik.h"
 #include "windows/kakudai.h"
 #include "windows/parts.h"
 #include "windows/startup.h"
@@ -82,6 +83,7 @@ private slots:
     void optionsFromCode();
     void tubesKeepTheirValueWhileHidden();
     void optionHidesExpansionWindow();
+    void mixerWindowOutlivesItsOption();
     void windowFrames();
     void tabOrder_data();
     void tabOrder();
@@ -188,6 +190,20 @@ void TestForm1Window::optionHidesExpansionWindow()
     QVERIFY(!f.window.existingKakudai()->isVisible());
     // Its buttons, the only way back to 計算, went with it.
     QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
+}
+
+void TestForm1Window::mixerWindowOutlivesItsOption()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    f.press(QStringLiteral("Check1_1"));
+    f.press(QStringLiteral("Bsttik"));
+    QVERIFY(f.window.existingFrmsttik() && f.window.existingFrmsttik()->isVisible());
+    QVERIFY(!f.control(QStringLiteral("Calcb"))->isEnabled());
+    f.press(QStringLiteral("Check1_1"));
+    QVERIFY(f.window.existingFrmsttik()->isVisible());
+    QVERIFY(!f.control(QStringLiteral("Calcb"))->isEnabled());
+    QVERIFY(f.control(QStringLiteral("Frame1"))->isVisible());
 }
 
 void TestForm1Window::windowFrames()

@@ -9,8 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPointer>
 
 namespace {
@@ -39,6 +39,7 @@ private slots:
     void menuItems();
     void shortcutsWinInTextBoxes_data();
     void shortcutsWinInTextBoxes();
+    void exitShortcutIsTheExitCommand();
     void helpFailureIsSilent();
     void aboutBox();
     void aboutBoxIsOnlyOne();
@@ -94,6 +95,8 @@ void TestMenus::shortcutsWinInTextBoxes_data()
     QTest::newRow("Ctrl+H in TextD shows help") << "TextD" << int(Qt::Key_H) << "help";
     QTest::newRow("Ctrl+S in TextD saves") << "TextD" << int(Qt::Key_S) << "save";
     QTest::newRow("Ctrl+O in TextD opens") << "TextD" << int(Qt::Key_O) << "open";
+    // Keys that are no menu shortcut still reach the text box.
+    QTest::newRow("Ctrl+C in TextD still copies") << "TextD" << int(Qt::Key_C) << "copy";
     QTest::newRow("Ctrl+V in the report") << "Text3" << int(Qt::Key_V) << "about";
     QTest::newRow("Ctrl+X in the report") << "Text3" << int(Qt::Key_X) << "exit";
     QTest::newRow("Ctrl+V in the roughness combo box") << "Combo2" << int(Qt::Key_V) << "about";
@@ -108,7 +111,8 @@ void TestMenus::shortcutsWinInTextBoxes()
 
     Form1Fixture f;
     QVERIFY(f.open());
-    QWidget* box = f.field(control) ? static_cast<QWidget*>(f.field(control)) : f.control(control);
+    // Keys go to the focused control; an editable combo box passes them to its line edit.
+    QWidget* box = f.control(control);
     box->setFocus();
     QCOMPARE(QApplication::focusWidget(), box);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -118,13 +122,15 @@ void TestMenus::shortcutsWinInTextBoxes()
 
     QTest::keyClick(box, static_cast<Qt::Key>(key), Qt::ControlModifier);
 
-    // Neither pasted nor cut: the text, its selection and the clipboard stay.
+    // Neither pasted nor cut: the text and its selection stay, and the
+    // clipboard changes only by a copy.
     QCOMPARE(f.text(control), QStringLiteral("27.6"));
-    if (auto* line = qobject_cast<QLineEdit*>(box))
+    if (QLineEdit* line = f.field(control))
         QCOMPARE(line->selectedText(), QStringLiteral("27.6"));
     else
-        QCOMPARE(qobject_cast<QPlainTextEdit*>(box)->textCursor().selectedText(), QStringLiteral("27.6"));
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("99"));
+        QCOMPARE(qobject_cast<ReportBox*>(box)->textCursor().selectedText(), QStringLiteral("27.6"));
+    QCOMPARE(QApplication::clipboard()->text(),
+             effect == QLatin1String("copy") ? QStringLiteral("27.6") : QStringLiteral("99"));
 
     QCOMPARE(f.window.isVisible(), effect != QLatin1String("exit"));
     QCOMPARE(f.window.about() != nullptr, effect == QLatin1String("about"));
@@ -141,6 +147,23 @@ void TestMenus::shortcutsWinInTextBoxes()
                                        : effect == QLatin1String("open") ? QStringList{QStringLiteral("ファイルを開く")}
                                                                          : QStringList{};
     QCOMPARE(titles, expectedTitles);
+}
+
+void TestMenus::exitShortcutIsTheExitCommand()
+{
+    Form1Fixture f;
+    QVERIFY(f.open());
+    // A current file with a calculation since the last save: exit asks first.
+    f.state.currentPath = QDir::temp().filePath(QStringLiteral("quelmar-case.txt"));
+    f.state.modified = true;
+    QWidget* diameter = f.control(QStringLiteral("TextD"));
+    diameter->setFocus();
+    QTest::keyClick(diameter, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.shown.size(), 1);
+    QVERIFY(f.dialogs.shown[0].question);
+    // The scripted answer is Cancel: the program stays.
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(f.text(QStringLiteral("TextD")), QStringLiteral("1"));
 }
 
 void TestMenus::helpFailureIsSilent()
@@ -206,7 +229,8 @@ void TestMenus::aboutBoxClosing()
     QVERIFY(f.open());
     QPointer<FrmAbout> about = openAbout(f);
     QVERIFY(about);
-    QVERIFY(QTest::qWaitForWindowActive(about));
+    // A tool window counts as active with its owner; wait for its own activation.
+    QTRY_COMPARE(QApplication::activeWindow(), about.data());
     if (key == 0) {
         QTest::mouseClick(about->controls().get<QAbstractButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
     } else {

@@ -9,6 +9,8 @@
 #include "windows/parts.h"
 #include "windows/startup.h"
 
+#include <QApplication>
+
 namespace {
 
 // How many lower-arrow clicks each fitting row gets, rows 0 to 7.
@@ -70,6 +72,8 @@ private slots:
     void cancelRestoresExactStraightLength();
     void cancelAfterDiameterChange();
     void cancelBeforeAnyEnter();
+    void tabOrder_data();
+    void tabOrder();
 };
 
 void TestParts::creationRunsNoHandler()
@@ -347,6 +351,41 @@ void TestParts::cancelBeforeAnyEnter()
     f.verifyLength(QStringLiteral("0"));
     QVERIFY(!f.button("Command2")->isEnabled());
     QVERIFY(!f.parts().isVisible());
+}
+
+void TestParts::tabOrder_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QStringList>("order");
+
+    QStringList order;
+    for (int row = 1; row <= 8; ++row)
+        order << ArrayName("VScroll1", row);
+    order << QStringLiteral("Command2") << QStringLiteral("Command3") << QStringLiteral("Text9")
+          << QStringLiteral("VScroll1_0");
+    QTest::newRow("after a change") << true << order;
+    order.removeAll(QStringLiteral("Command2"));
+    QTest::newRow("at creation: the disabled 入力 is passed over") << false << order;
+}
+
+void TestParts::tabOrder()
+{
+    QFETCH(bool, changed);
+    QFETCH(QStringList, order);
+
+    PartsFixture f;
+    QVERIFY(f.open());
+    QVERIFY(f.openParts());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f.parts()));
+    if (changed)
+        ClickLowerArrow(f.spinner(2));
+    f.spinner(0)->setFocus();
+    QStringList reached;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, order);
 }
 
 QTEST_MAIN(TestParts)
