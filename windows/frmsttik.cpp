@@ -1,7 +1,6 @@
 #include "windows/frmsttik.h"
 
-#include "calc/messages.h"
-#include "calc/numeric_text.h"
+#include "calc/mixer_entry.h"
 #include "windows/controls/text_box.h"
 #include "windows/controls/tight_wrap.h"
 #include "windows/dialogs.h"
@@ -16,20 +15,9 @@
 
 namespace {
 
-constexpr int FirstCoefficientField = 2;  // Text1(2..4): KOL, K'OL, KOT
-
 TextBox* Field(const Controls& controls, int i) { return controls.get<TextBox>(ArrayName("Text1", i)); }
 
 QListWidget* Catalogue(const Controls& controls) { return controls.get<QListWidget>(QStringLiteral("List1")); }
-
-// Enter reads the fields leniently, but the mixer factor needs each
-// coefficient as a whole number text; refusing it here names the field while
-// the user still sees it.
-QString NotANumberMessage(calc::MixerCoefficient coefficient)
-{
-    return QStringLiteral("%1 の値が数値ではありません。\r\n再入力して下さい。")
-        .arg(calc::MixerCoefficientName(coefficient));
-}
 
 }  // namespace
 
@@ -99,19 +87,14 @@ void Frmsttik::clickRow()
 
 void Frmsttik::enter()
 {
-    for (int i = 0; i < MixerFieldCount; ++i) {
-        if (calc::ReadNumber(Field(controls_, i)->text()) == 0) {
-            ShowError(dialogs_, this, calc::MissingValueMessage(QStringLiteral("所定の項目")));
-            return;
-        }
-    }
-    for (int i = FirstCoefficientField; i < MixerFieldCount; ++i) {
-        TextBox* field = Field(controls_, i);
-        if (!calc::ParseNumber(field->text())) {
-            ShowError(dialogs_, this, NotANumberMessage(calc::MixerCoefficient(i - FirstCoefficientField)));
-            field->setFocus();
-            return;
-        }
+    MixerFieldTexts texts;
+    for (int i = 0; i < MixerFieldCount; ++i)
+        texts[i] = Field(controls_, i)->text();
+    if (const std::optional<calc::MixerEntryRefusal> refusal = calc::CheckMixerEntry(texts)) {
+        ShowError(dialogs_, this, refusal->message);
+        if (refusal->focus)
+            Field(controls_, *refusal->focus)->setFocus();
+        return;
     }
     controls_.widget(QStringLiteral("Command2"))->setEnabled(true);
     emit mixerEntered(Field(controls_, 0)->text(), Field(controls_, 1)->text());

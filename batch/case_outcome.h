@@ -1,0 +1,23 @@
+#pragma once
+// One data file computed as the calculator computes it after opening the
+// file and pressing 計算, or the message that says why it was not.
+
+#include "calc/calculation_run.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace batch {
+
+struct CaseOutcome {
+    // Why the file was not computed, in Japanese with CR LF line breaks: it
+    // cannot be read, a line is bad, or the mixer window or the run refuses.
+    std::optional<QString> message;
+    calc::RunResult run;  // the report and its figures when computed
+    bool ok() const { return !message.has_value(); }
+};
+
+CaseOutcome ComputeCaseFile(const QString& path);
+
+}  // namespace batch

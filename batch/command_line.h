@@ -1,0 +1,23 @@
+#pragma once
+// The arguments of quelmar-calc: options first or among the files, "--"
+// ends the options so that a file name may start with "-".
+
+#include <QString>
+#include <QStringList>
+
+namespace batch {
+
+struct CommandLine {
+    enum class Action { Compute, Help, Version, WrongUsage };
+    Action action = Action::Compute;
+    bool csv = false;
+    QStringList files;
+    QString problem;  // WrongUsage: what is wrong, in Japanese
+};
+
+// arguments without the program's own name. An unknown option is wrong
+// usage even next to --help; --help wins over --version; without either,
+// at least one file is needed.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace batch

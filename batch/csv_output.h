@@ -1,0 +1,17 @@
+#pragma once
+// The output for programs: RFC 4180 CSV, one header line and one row per
+// file, every record ended by CR LF. The figures are the run's 32-bit values
+// with nine significant digits, enough to read each back to the same bits.
+
+#include "batch/case_outcome.h"
+
+#include <QString>
+
+namespace batch {
+
+QString CsvHeader();
+// A computed file fills the route and the six figures and leaves the message
+// empty; any other file has only its message, CR LF in it made a blank.
+QString CsvRow(const QString& path, const CaseOutcome& outcome);
+
+}  // namespace batch

@@ -1,0 +1,61 @@
+// quelmar-calc: computes quelmar data files from the command line, with the
+// calculator's own reading and calculation and without any window.
+
+#include "batch/case_outcome.h"
+#include "batch/command_line.h"
+#include "batch/csv_output.h"
+#include "batch/help_text.h"
+#include "batch/text_output.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int AllComputed = 0;
+constexpr int SomeNotComputed = 1;
+constexpr int WrongUsage = 2;
+
+void Write(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    const batch::CommandLine line = batch::ParseCommandLine(QCoreApplication::arguments().mid(1));
+    switch (line.action) {
+    case batch::CommandLine::Action::Help:
+        Write(stdout, batch::HelpText());
+        return AllComputed;
+    case batch::CommandLine::Action::Version:
+        Write(stdout, batch::VersionText());
+        return AllComputed;
+    case batch::CommandLine::Action::WrongUsage:
+        Write(stderr, batch::WrongUsageText(line.problem));
+        return WrongUsage;
+    case batch::CommandLine::Action::Compute:
+        break;
+    }
+
+    if (line.csv)
+        Write(stdout, batch::CsvHeader());
+    int status = AllComputed;
+    for (qsizetype i = 0; i < line.files.size(); ++i) {
+        const QString& path = line.files[i];
+        const batch::CaseOutcome outcome = batch::ComputeCaseFile(path);
+        if (!outcome.ok())
+            status = SomeNotComputed;
+        if (line.csv)
+            Write(stdout, batch::CsvRow(path, outcome));
+        else
+            Write(stdout, (i > 0 ? QStringLiteral("\n") : QString()) + batch::TextBlock(path, outcome));
+    }
+    // Figures that never reached their reader are not a success either.
+    return std::fflush(stdout) == 0 ? status : SomeNotComputed;
+}

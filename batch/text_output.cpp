@@ -1,0 +1,12 @@
+#include "batch/text_output.h"
+
+namespace batch {
+
+QString TextBlock(const QString& path, const CaseOutcome& outcome)
+{
+    QString body = outcome.ok() ? outcome.run.report : *outcome.message;
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QLatin1Char('[') + path + QStringLiteral("]\n") + body + QLatin1Char('\n');
+}
+
+}  // namespace batch

@@ -1,0 +1,15 @@
+#pragma once
+// The output for people: per file, the name in square brackets (as a data
+// file names itself on its first line), then the report or the message.
+
+#include "batch/case_outcome.h"
+
+#include <QString>
+
+namespace batch {
+
+// The block of one file, each line ended by LF: the report's and the
+// message's own CR LF line breaks become LF, their characters stay the same.
+QString TextBlock(const QString& path, const CaseOutcome& outcome);
+
+}  // namespace batch

@@ -1,0 +1,33 @@
+#pragma once
+// What 計算 reads for a case read from a data file: the texts the windows
+// hold after opening the file, and, when the static mixer option is on, after
+// 入力 of the static mixer window has entered the file's mixer values.
+
+#include "datafile/case_file.h"
+
+#include "calc/calculation_run.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace datafile {
+
+struct CaseRunInput {
+    calc::RunInput input;
+    // Set when 入力 would refuse the file's mixer values: the message the
+    // mixer window shows. The case is then not computed.
+    std::optional<QString> mixerRefusal;
+    bool ok() const { return !mixerRefusal.has_value(); }
+};
+
+// file must have passed ReadCase, which checks N and the option values.
+//
+// A load restores every text as the file has it, N as the text of its
+// rounded whole number, and the check boxes as the file's values. A loaded
+// mixer is not entered yet, but 入力 is one click away whenever the option is
+// on, so its values count as entered: the diameter and the effective length
+// become the mixer's inner diameter and module length, as 入力 writes them.
+CaseRunInput RunInputOf(const CaseFile& file);
+
+}  // namespace datafile

@@ -1,0 +1,310 @@
+// quelmar-calc run as a user runs it, over fixture files whose expected
+// output sits next to them (NAME.expected.txt, compared byte for byte).
+
+#include "batch/case_outcome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
+
+const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
+const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zero.txt",
+                                     "refused_mixer_coefficient.txt", "refused_cannot_compute.txt", "bad_line.txt"};
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the tool in dir, so that relative names print as given.
+Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.start(QStringLiteral(QUELMAR_CALC_BINARY), arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return outcome;
+    outcome.exitCode = process.exitCode();
+    outcome.out = process.readAllStandardOutput();
+    outcome.err = process.readAllStandardError();
+    return outcome;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Expected(const QString& fixture)
+{
+    return ReadBytes(FixtureDir + QLatin1Char('/') + QString(fixture).replace(QStringLiteral(".txt"), QStringLiteral(".expected.txt")));
+}
+
+// The body of an expected output: everything after the "[name]" line.
+QString ExpectedBody(const QString& fixture)
+{
+    const QString text = QString::fromUtf8(Expected(fixture));
+    return text.mid(text.indexOf(QLatin1Char('\n')) + 1).chopped(1);
+}
+
+// RFC 4180 records, each ended by CR LF.
+QList<QStringList> ParseCsv(const QString& text, bool& wellFormed)
+{
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    wellFormed = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"' && field.isEmpty()) {
+            quoted = true;
+        } else if (c == u',') {
+            record << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            record << field;
+            records << record;
+            record.clear();
+            field.clear();
+            ++i;
+        } else if (c == u'"' || c == u'\r' || c == u'\n') {
+            wellFormed = false;  // must have been quoted
+        } else {
+            field += c;
+        }
+    }
+    if (quoted || !field.isEmpty() || !record.isEmpty())
+        wellFormed = false;  // the last record lacks its CR LF
+    return records;
+}
+
+std::optional<float> ReadFloat(const QString& text)
+{
+    const QByteArray bytes = text.toLatin1();
+    float value = 0;
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    if (error != std::errc() || end != bytes.data() + bytes.size())
+        return std::nullopt;
+    return value;
+}
+
+const QString CsvHeader = QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message");
+
+}  // namespace
+
+class TestBatchCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachFixture_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("exitCode");
+        for (const QString& name : RouteFixtures)
+            QTest::newRow(qPrintable(name)) << name << 0;
+        for (const QString& name : RefusedFixtures)
+            QTest::newRow(qPrintable(name)) << name << 1;
+    }
+    void eachFixture()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, exitCode);
+        const QByteArray expected = Expected(fixture);
+        QVERIFY(!expected.isEmpty());
+        const Outcome run = Run({fixture});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, expected);
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    // One refused file fails the whole run but stops nothing: the files
+    // after it are computed, the blocks apart by one empty line.
+    void severalFiles_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("all computed") << RouteFixtures << 0;
+        QTest::newRow("a refused file among them")
+            << QStringList{"route_plain.txt", "refused_mixer_zero.txt", "route_mixer.txt"} << 1;
+        QTest::newRow("a bad line first") << QStringList{"bad_line.txt", "route_multi.txt"} << 1;
+        QTest::newRow("the same file twice") << QStringList{"route_multi.txt", "route_multi.txt"} << 0;
+    }
+    void severalFiles()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(int, exitCode);
+        QByteArrayList blocks;
+        for (const QString& file : files)
+            blocks << Expected(file);
+        const Outcome run = Run(files);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, blocks.join('\n'));
+    }
+
+    void unreadableFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("does not exist") << "nothere.txt" << "データファイル nothere.txt が見つかりません。";
+        QTest::newRow("a folder") << "sub"
+                                  << "sub はフォルダーです。データファイルではありません。\nファイルは読み込まれませんでした。";
+        QTest::newRow("an empty name") << "" << "データファイル  が見つかりません。";
+    }
+    void unreadableFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(QFile::copy(FixtureDir + QStringLiteral("/route_plain.txt"), dir.filePath(QStringLiteral("route_plain.txt"))));
+        const Outcome run = Run({name, QStringLiteral("route_plain.txt")}, dir.path());
+        QCOMPARE(run.exitCode, 1);
+        const QByteArray block = QStringLiteral("[%1]\n%2\n").arg(name, message).toUtf8();
+        QCOMPARE(run.out, block + '\n' + Expected(QStringLiteral("route_plain.txt")));
+    }
+
+    // "--" ends the options, so a file may be called "--csv".
+    void fileNamedLikeAnOption()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(FixtureDir + QStringLiteral("/route_mixer.txt"), dir.filePath(QStringLiteral("--csv"))));
+        const Outcome run = Run({QStringLiteral("--"), QStringLiteral("--csv")}, dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, Expected(QStringLiteral("route_mixer.txt")).replace("[route_mixer.txt]", "[--csv]"));
+    }
+
+    void wrongUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no file") << QStringList{} << "データファイルが指定されていません。";
+        QTest::newRow("options only") << QStringList{"--csv", "--"} << "データファイルが指定されていません。";
+        QTest::newRow("unknown option") << QStringList{"--tsv", "route_plain.txt"} << "不明なオプション「--tsv」です。";
+        QTest::newRow("unknown option beside --help") << QStringList{"--help", "-x"} << "不明なオプション「-x」です。";
+    }
+    void wrongUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        const Outcome run = Run(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("quelmar-calc: ") + problem + QStringLiteral("\n使い方は quelmar-calc --help で表示されます。\n"));
+    }
+
+    void help_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("-h among files") << QStringList{"route_plain.txt", "-h"};
+        QTest::newRow("--help wins over --version") << QStringList{"--version", "--help"};
+    }
+    void help()
+    {
+        QFETCH(QStringList, arguments);
+        const Outcome run = Run(arguments);
+        QCOMPARE(run.exitCode, 0);
+        const QString text = QString::fromUtf8(run.out);
+        QVERIFY(text.startsWith(QStringLiteral("使い方: quelmar-calc [--csv] データファイル...\n")));
+        QVERIFY(text.contains(QStringLiteral("\nUsage: quelmar-calc [--csv] FILE...")));
+        for (const char* word : {"--csv", "--version", "RFC 4180", "行末は LF", "38 行目", "39 行目", "「入力」"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+    }
+
+    void version()
+    {
+        const Outcome run = Run({QStringLiteral("--version")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("quelmar-calc 1.40\n"));
+    }
+
+    // Every figure reads back to the bits of the 32-bit value the run
+    // stored, and a refused file has its message and nothing else.
+    void csvRows()
+    {
+        const QStringList files = RouteFixtures + RefusedFixtures;
+        const Outcome run = Run(QStringList{QStringLiteral("--csv")} + files);
+        QCOMPARE(run.exitCode, 1);
+        bool wellFormed = false;
+        const QList<QStringList> records = ParseCsv(QString::fromUtf8(run.out), wellFormed);
+        QVERIFY(wellFormed);
+        QCOMPARE(records.size(), 1 + files.size());
+        QCOMPARE(records[0].join(QLatin1Char(',')), CsvHeader);
+
+        const QStringList routes = {"plain", "multi-tube", "mixer", "multi-tube+mixer"};
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QStringList& row = records[i + 1];
+            QCOMPARE(row.size(), 9);
+            QCOMPARE(row[0], files[i]);
+            const batch::CaseOutcome computed = batch::ComputeCaseFile(FixtureDir + QLatin1Char('/') + files[i]);
+            if (i >= RouteFixtures.size()) {
+                QCOMPARE(row.mid(1, 7), QStringList(7));
+                QCOMPARE(row[8], ExpectedBody(files[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                continue;
+            }
+            QCOMPARE(row[1], routes[i]);
+            QVERIFY(computed.ok());
+            const calc::RunFigures& f = computed.run.figures;
+            const float figures[] = {f.u, f.Re, f.E, f.EKgf, f.PKpa, f.PKgfCm2};
+            for (int k = 0; k < 6; ++k) {
+                const std::optional<float> read = ReadFloat(row[2 + k]);
+                QVERIFY2(read, qPrintable(row[2 + k]));
+                QCOMPARE(std::bit_cast<std::uint32_t>(*read), std::bit_cast<std::uint32_t>(figures[k]));
+            }
+            QCOMPARE(row[8], QString());
+        }
+    }
+
+    // A comma or a double quote in a file name or in a found value quotes the field.
+    void csvQuotesWhatNeedsIt()
+    {
+        QTemporaryDir dir;
+        const QString name = QStringLiteral("a,\"b\".txt");
+        QByteArray bytes = ReadBytes(FixtureDir + QStringLiteral("/bad_line.txt"));
+        bytes.replace("abc", "1,\"2");
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        const Outcome run = Run({QStringLiteral("--csv"), name}, dir.path());
+        QCOMPARE(run.exitCode, 1);
+        const QString text = QString::fromUtf8(run.out);
+        QVERIFY(text.contains(QStringLiteral("\r\n\"a,\"\"b\"\".txt\",,,,,,,,\"")));
+        bool wellFormed = false;
+        const QList<QStringList> records = ParseCsv(text, wellFormed);
+        QVERIFY(wellFormed);
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[1][0], name);
+        QCOMPARE(records[1][8], QStringLiteral("データファイルの 10 行目が正しくありません（多管式本数）。 "
+                                               "「1,\"2」は 0 から 32767 までの整数ではありません。 "
+                                               "ファイルは読み込まれませんでした。"));
+    }
+};
+
+QTEST_MAIN(TestBatchCommandLine)
+#include "tst_batch_command_line.moc"
