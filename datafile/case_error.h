@@ -8,6 +8,7 @@ namespace datafile {
 enum class CaseErrorKind {
     CannotOpen,      // the file exists but cannot be opened
     IsDirectory,     // the path names a folder
+    NotAFile,        // the path names a named pipe, a device or a socket
     ReadFailed,      // the device failed while the line was read
     LineTooLong,     // the line is longer than MaxLineBytes
     MissingLine,     // the file ends before the line

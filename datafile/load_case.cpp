@@ -27,6 +27,10 @@ LoadResult LoadCase(const QString& path, CaseFields& fields)
         return {LoadStatus::Silent, std::nullopt, FileTitle(path)};
     if (info.isDir())
         return Failure(CaseErrorKind::IsDirectory, path);
+    // Opening a named pipe waits for a writer that may never come, which
+    // froze the window; a device such as /dev/zero is no data file either.
+    if (!info.isFile())
+        return Failure(CaseErrorKind::NotAFile, path);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

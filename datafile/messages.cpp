@@ -25,6 +25,11 @@ QString Found(const QString& value)
     return QStringLiteral("「%1」").arg(value.size() > Shown ? value.left(Shown) + QStringLiteral("…") : value);
 }
 
+QString NotAFileText(const QString& path)
+{
+    return QStringLiteral("%1 は名前付きパイプや装置など、普通のファイルではありません。").arg(QDir::toNativeSeparators(path));
+}
+
 QString BadLine(int line, const QString& why)
 {
     return QStringLiteral("データファイルの %1 行目が正しくありません（%2）。").arg(QString::number(line), LineName(line)) + QStringLiteral("\r\n")
@@ -40,6 +45,8 @@ QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail)
         return QStringLiteral("データファイル %1 を開くことができませんでした。").arg(QDir::toNativeSeparators(detail)) + NotLoaded;
     case CaseErrorKind::IsDirectory:
         return QStringLiteral("%1 はフォルダーです。データファイルではありません。").arg(QDir::toNativeSeparators(detail)) + NotLoaded;
+    case CaseErrorKind::NotAFile:
+        return NotAFileText(detail) + QStringLiteral("データファイルではありません。") + NotLoaded;
     case CaseErrorKind::ReadFailed:
         return QStringLiteral("データファイルの %1 行目を読み込むことができませんでした。").arg(line) + NotLoaded;
     case CaseErrorKind::LineTooLong:
@@ -70,11 +77,25 @@ QString UnencodableMessage(int line, const QString& name, const QString& charact
         + QStringLiteral("\r\nShift_JIS（コードページ 932）にある文字に直してください。") + NotSaved;
 }
 
+QString LineBreakMessage(int line, const QString& name)
+{
+    return QStringLiteral("%1（データファイルの %2 行目）に改行があります。").arg(name, QString::number(line))
+        + QStringLiteral("\r\n改行を取り除いてください。") + NotSaved;
+}
+
+QString RowSeparatorMessage(int line, const QString& name, const QString& character)
+{
+    return QStringLiteral("%1（データファイルの %2 行目）に「%3」があります。").arg(name, QString::number(line), character)
+        + QStringLiteral("\r\nこの欄の「-」と「>」はデータファイルに保存できません。取り除いてください。") + NotSaved;
+}
+
 QString CannotCreateMessage(const QString& path)
 {
     return QStringLiteral("%1 に書き込むことができませんでした。").arg(QDir::toNativeSeparators(path))
         + QStringLiteral("\r\nフォルダーやファイルへの書き込みが許されているか確かめてください。") + NotSaved;
 }
+
+QString NotAFileMessage(const QString& path) { return NotAFileText(path) + NotSaved; }
 
 QString WriteFailedMessage(const QString& path)
 {

@@ -16,8 +16,15 @@ QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail);
 // A field (name, on the given line) holds a character that code page 932
 // cannot hold.
 QString UnencodableMessage(int line, const QString& name, const QString& character);
+// A field holds a line feed, which would split its line of the data file.
+QString LineBreakMessage(int line, const QString& name);
+// The text before a diameter row's "->" holds a "-" or ">" (character),
+// which the row cannot carry there.
+QString RowSeparatorMessage(int line, const QString& name, const QString& character);
 // The file at path could not be created or replaced.
 QString CannotCreateMessage(const QString& path);
+// The path names a named pipe, a device or a socket, not a file to save to.
+QString NotAFileMessage(const QString& path);
 // Writing the file at path failed part way; the earlier file is unchanged.
 QString WriteFailedMessage(const QString& path);
 

@@ -25,20 +25,30 @@ struct RawLine {
 
 RawLine ReadRawLine(QIODevice& device, int number)
 {
-    // readLine(n) gives at most n - 1 bytes: room for the longest line
-    // allowed, its CR LF, and one byte more to see that it is too long.
-    QByteArray bytes = device.readLine(MaxLineBytes + 4);
-    if (bytes.isEmpty()) {
-        if (device.atEnd())
-            return {{}, Error(CaseErrorKind::MissingLine, number)};
-        return {{}, Error(CaseErrorKind::ReadFailed, number)};
+    // In pieces, so that a short line takes a short buffer: one buffer of the
+    // whole limit per line cost a mebibyte for every line of every file.
+    constexpr qint64 PieceBytes = 4096;
+    QByteArray bytes;
+    bool failed = false;
+    while (!bytes.endsWith('\n') && bytes.size() <= MaxLineBytes + 2) {
+        const QByteArray piece = device.readLine(PieceBytes + 1);  // readLine(n) gives at most n - 1 bytes
+        if (piece.isEmpty()) {
+            failed = !device.atEnd();
+            break;
+        }
+        bytes += piece;
     }
+    if (failed)
+        return {{}, Error(CaseErrorKind::ReadFailed, number)};
+    if (bytes.isEmpty())
+        return {{}, Error(CaseErrorKind::MissingLine, number)};
     const bool ended = bytes.endsWith('\n');
     if (ended) {
         bytes.chop(1);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
     }
+    // Not ended before the end of the file: the loop stopped at the limit.
     if (bytes.size() > MaxLineBytes || (!ended && !device.atEnd()))
         return {{}, Error(CaseErrorKind::LineTooLong, number)};
     return {bytes, std::nullopt};

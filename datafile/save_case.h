@@ -14,7 +14,7 @@ namespace datafile {
 
 enum class SaveStatus {
     Saved,
-    Unencodable,   // a text that code page 932 cannot hold; nothing written
+    Unencodable,   // a text that code page 932 or its line cannot hold; nothing written
     CannotCreate,  // the file cannot be created or replaced
     WriteFailed,   // writing failed part way (a full disk); the earlier file stays
 };

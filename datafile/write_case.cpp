@@ -8,36 +8,64 @@ namespace {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
+// Where a text goes, for what it must not hold: lines 1 to 42 are read
+// back, so a line feed would end one early, and the reader splits a diameter
+// row at its first "-" and takes the after-text from its first ">".
+enum class Place { Free, CaseLine, RowBefore };
+
+// The first character of text that would not read back from its place.
+std::optional<QChar> BreakingCharacter(const QString& text, Place place)
+{
+    for (QChar c : text) {
+        if (place != Place::Free && c == u'\n')
+            return c;
+        if (place == Place::RowBefore && (c == u'-' || c == u'>'))
+            return c;
+    }
+    return std::nullopt;
+}
+
 // Appends the code page 932 bytes of text; on failure records where the
-// unencodable character came from and returns false.
+// text that cannot be written came from and returns false.
 class Writer {
 public:
-    bool put(const QString& text, int line, std::optional<Field> field, const QString& name)
+    bool put(const QString& text, int line, std::optional<Field> field, const QString& name, Place place = Place::Free)
     {
+        if (const std::optional<QChar> breaking = BreakingCharacter(text, place)) {
+            const UnwritableReason reason = *breaking == u'\n' ? UnwritableReason::LineBreak : UnwritableReason::RowSeparator;
+            return refuse(Unencodable{line, field, name, QString(*breaking), reason});
+        }
         if (const std::optional<QByteArray> bytes = EncodeCp932(text)) {
             encoded_.bytes += *bytes;
             return true;
         }
-        encoded_.refusal = Unencodable{line, field, name, FirstUnencodable(text)};
-        encoded_.bytes.clear();
-        return false;
+        return refuse(Unencodable{line, field, name, FirstUnencodable(text), UnwritableReason::NotInCodePage});
     }
     void endLine() { encoded_.bytes += LineEnd; }
     EncodedCase result() const { return encoded_; }
 
 private:
+    bool refuse(const Unencodable& refusal)
+    {
+        encoded_.refusal = refusal;
+        encoded_.bytes.clear();
+        return false;
+    }
+
     EncodedCase encoded_;
 };
 
 // Line 1 is never read back, so a file name with a character that the code
-// page lacks ("café.txt") is written with "?" for it rather than refusing the save.
+// page lacks ("café.txt"), or with a line feed, which Linux allows in a name
+// and which would push every later line down, is written with "?" for it
+// rather than refusing the save.
 QString EncodableTitle(const QString& title)
 {
     QString result;
     for (qsizetype i = 0; i < title.size();) {
         const qsizetype length = title[i].isHighSurrogate() && i + 1 < title.size() ? 2 : 1;
         const QStringView character = QStringView(title).mid(i, length);
-        result += EncodeCp932(character) ? character.toString() : QStringLiteral("?");
+        result += character != u"\n" && EncodeCp932(character) ? character.toString() : QStringLiteral("?");
         i += length;
     }
     return result;
@@ -54,13 +82,13 @@ bool PutCaseLine(Writer& out, const CaseLine& line, int number, const QString& t
     case LineKind::Section:
         return out.put(line.section, number, std::nullopt, line.name);
     case LineKind::Value:
-        return out.put(fields.text(line.caption), number, line.caption, CaptionName(line))
+        return out.put(fields.text(line.caption), number, line.caption, CaptionName(line), Place::CaseLine)
             && out.put(QString(ValueSeparator), number, std::nullopt, line.name)
-            && out.put(fields.text(line.value), number, line.value, line.name);
+            && out.put(fields.text(line.value), number, line.value, line.name, Place::CaseLine);
     case LineKind::DiameterRow:
-        return out.put(fields.text(line.value), number, line.value, line.beforeName)
+        return out.put(fields.text(line.value), number, line.value, line.beforeName, Place::RowBefore)
             && out.put(RowSeparator, number, std::nullopt, line.name)
-            && out.put(fields.text(line.after), number, line.after, line.afterName);
+            && out.put(fields.text(line.after), number, line.after, line.afterName, Place::CaseLine);
     }
     return false;
 }

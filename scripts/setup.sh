@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine needs to build, test and run quelmar.
+# Installs what a fresh Debian 12 machine needs to build, test and run quelmar,
+# and the further packages named as arguments (scripts/fuzz.sh asks for clang).
 # Does nothing, quickly, when everything is already there.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   fonts-noto-cjk
   xvfb xauth xdotool imagemagick
   libbenchmark-dev libx11-dev libxdamage-dev
+  "$@"
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "windows/app_state.h"
 #include "windows/controls/check_box.h"
 #include "windows/controls/report_box.h"
+#include "windows/dialogs.h"
 #include "windows/frmsttik.h"
 #include "windows/kakudai.h"
 #include "windows/parts.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <cmath>
 #include <cstdlib>
 
 void Form1::connectOptions()
@@ -61,6 +63,12 @@ void Form1::sumList()
     float sum = 0.0f;
     for (int i = 0; i < list->count(); ++i)
         sum = static_cast<float>(sum + calc::ParseNumber(list->item(i)->text()).value_or(0.0));
+    // Every entry is finite, but a thousand near the largest loss a run gives
+    // add up beyond the float range; the report area would show "Inf".
+    if (!std::isfinite(sum)) {
+        ShowError(dialogs_, this, QStringLiteral("リスト内の値の合計が大きすぎて計算できません（値が範囲外です）。"));
+        return;
+    }
     controls_.get<ReportBox>(QStringLiteral("Text3"))->setText(QStringLiteral("リスト内合計(kPa) = ")
                                                                + calc::NumberText(sum));
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QThread>
 
 QString InstanceLock::defaultPath()
 {
@@ -17,4 +18,40 @@ InstanceLock::InstanceLock(const QString& path) : lock_(std::make_unique<QLockFi
     lock_->setStaleLockTime(0);
 }
 
-bool InstanceLock::acquire() { return lock_->tryLock(0); }
+bool InstanceLock::acquire()
+{
+    if (lock_->tryLock(0))
+        return true;
+    switch (lock_->error()) {
+    case QLockFile::NoError:
+        return true;
+    case QLockFile::LockFailedError:
+        return takeOverUnreadableLock();
+    case QLockFile::PermissionError:
+    case QLockFile::UnknownError:
+        // No lock can be made here (a read-only or full folder); starting
+        // without the guard is better than never starting at all.
+        return true;
+    }
+    return true;
+}
+
+bool InstanceLock::takeOverUnreadableLock()
+{
+    // QLockFile judges a lock by the process id written in it. A holder that
+    // died between creating the file and writing its id (killed, or the
+    // power lost) leaves a file without one, which, with no stale time,
+    // would keep every later start out for good. Such a file is stale once
+    // nobody holds it: removeStaleLockFile first takes the file's own system
+    // lock, which a living holder keeps from the moment it created the file.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock_->getLockInfo(&pid, &host, &application))
+        return false;
+    // An instance that is starting writes its id right after creating the file.
+    QThread::msleep(100);
+    if (lock_->getLockInfo(&pid, &host, &application))
+        return false;
+    return lock_->removeStaleLockFile() && lock_->tryLock(0);
+}

@@ -7,9 +7,9 @@
 #include "windows/tool_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <cmath>
-#include <QPushButton>
 
 namespace {
 
@@ -89,6 +89,7 @@ void Parts::enter()
     for (int i = 0; i < calc::FittingCount; ++i)
         savedCounts_[static_cast<std::size_t>(i)] = static_cast<float>(controls_.get<Spinner>(spinnerName(i))->value());
     savedCounts_[StraightLengthRow] = static_cast<float>(calc::ReadNumber(straightLength()));
+    savedStraightText_ = straightLength();
     controls_.get<QPushButton>(QStringLiteral("Command2"))->setEnabled(false);
     hide();
 }
@@ -110,9 +111,16 @@ void Parts::cancel()
     const int spinnerValue = wholeLength < lengthSpinner->minimum() ? lengthSpinner->minimum()
                              : wholeLength > lengthSpinner->maximum() ? lengthSpinner->maximum()
                                                                       : static_cast<int>(wholeLength);
-    text9->setText(calc::NumberText(length));
+    // The number text stands for the length unless the length is beyond the
+    // float range ("1e39" would come back as "Inf") or its text outgrows the
+    // field ("1.23456e30" gives "1.23456E+30", cut to "1.23456E+3"): then
+    // the text entered comes back.
+    QString lengthText = calc::NumberText(length);
+    if (!std::isfinite(length) || lengthText.size() > text9->maxLength())
+        lengthText = savedStraightText_;
+    text9->setText(lengthText);
     (void)lengthSpinner->trySetValue(spinnerValue);
-    text9->setText(calc::NumberText(length));
+    text9->setText(lengthText);
     // Recompute rather than restore the old caption, so that this window's
     // display, Text9 and the main window's length agree after cancel.
     emit inputsChanged();

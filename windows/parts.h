@@ -35,4 +35,5 @@ private:
 
     Controls controls_;
     std::array<float, calc::FittingCount + 1> savedCounts_{};  // SavedCounts; index 8 is the straight length
+    QString savedStraightText_;  // Text9 as entered, for a length its number text cannot stand for
 };

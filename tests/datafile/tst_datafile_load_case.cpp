@@ -2,10 +2,13 @@
 
 #include "datafile/save_case.h"
 
+#include "shared/unprivileged.h"
 #include "support/case_bytes.h"
 #include "support/fake_case_fields.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace datafile;
 
@@ -284,6 +287,8 @@ private slots:
         QTest::newRow("directory") << QStringLiteral("folder") << LoadStatus::Failed << std::optional(CaseErrorKind::IsDirectory);
         QTest::newRow("unreadable file") << QStringLiteral("locked.txt") << LoadStatus::Failed
                                          << std::optional(CaseErrorKind::CannotOpen);
+        // Opening a named pipe would wait for a writer.
+        QTest::newRow("named pipe") << QStringLiteral("pipe") << LoadStatus::Failed << std::optional(CaseErrorKind::NotAFile);
     }
     void unusablePath()
     {
@@ -297,6 +302,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         WriteBytes(dir.filePath(QStringLiteral("locked.txt")), ReadFixture(QStringLiteral("fresh.txt")));
         QFile::setPermissions(dir.filePath(QStringLiteral("locked.txt")), QFileDevice::WriteOwner);
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0666), 0);
         const QString path = name.isEmpty() ? QString() : dir.filePath(name);
 
         FakeCaseFields fields;

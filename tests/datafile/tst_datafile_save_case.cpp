@@ -1,7 +1,10 @@
 #include "datafile/save_case.h"
 
+#include "datafile/read_case.h"
+
 #include "calc/calculation_run.h"
 
+#include "shared/unprivileged.h"
 #include "support/case_bytes.h"
 #include "support/fake_case_fields.h"
 
@@ -10,6 +13,7 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace datafile;
 
@@ -128,30 +132,111 @@ private slots:
         QCOMPARE(OtherEntries(dir.path(), fileName), QStringList());
     }
 
-    // Line 1 is never read back: a name the code page lacks a character of
-    // is written with "?" for it instead of refusing the save.
-    void fileNameOutsideTheCodePageIsWrittenWithAQuestionMark()
+    // Line 1 is never read back: a name the code page lacks a character of,
+    // or a line feed that would push every later line down, is written with
+    // "?" for it instead of refusing the save.
+    void fileNameCharacterThatCannotBeWrittenBecomesAQuestionMark_data()
     {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::newRow("accent") << QStringLiteral("café.txt") << QByteArray("[caf?.txt]\r\n");
+        QTest::newRow("line feed") << QStringLiteral("two\nlines.txt") << QByteArray("[two?lines.txt]\r\n");
+    }
+    void fileNameCharacterThatCannotBeWrittenBecomesAQuestionMark()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, firstLine);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("café.txt"));
+        const QString path = dir.filePath(fileName);
         FakeCaseFields fields;
         QVERIFY(SaveCase(path, fields).ok());
-        QVERIFY(ReadBytes(path).startsWith("[caf?.txt]\r\n"));
+        QVERIFY2(ReadBytes(path).startsWith(firstLine), ReadBytes(path).left(40).constData());
+        QVERIFY(ReadCase(ReadBytes(path)).ok());
+    }
+
+    // A line feed would end its line early, and in front of a diameter
+    // row's "->" a "-" or ">" moves the place where the reader splits the
+    // row ("1e-2->50" reads back as "1e" and "50"): such a text is refused
+    // before the file is touched, naming its line.
+    void textThatWouldNotReadBackIsRefused_data()
+    {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("line feed in the diameter") << Field::TextD << QStringLiteral("27.6\n3") << 3 << QStringLiteral("改行");
+        QTest::newRow("line feed after an expansion") << Field::KakudaiText1_5 << QStringLiteral("50\r\n") << 26
+                                                       << QStringLiteral("改行");
+        QTest::newRow("line feed in a mixer value") << Field::FrmsttikText1_3 << QStringLiteral("\n") << 41
+                                                     << QStringLiteral("改行");
+        QTest::newRow("hyphen before an expansion") << Field::KakudaiText1_0 << QStringLiteral("1e-2") << 26
+                                                     << QStringLiteral("「-」");
+        QTest::newRow("greater-than before a contraction") << Field::KakudaiText1_12 << QStringLiteral("1>2") << 34
+                                                            << QStringLiteral("「>」");
+    }
+    void textThatWouldNotReadBackIsRefused()
+    {
+        QFETCH(Field, field);
+        QFETCH(QString, text);
+        QFETCH(int, line);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("case.txt"));
+        WriteBytes(path, OldContent);
+        FakeCaseFields fields;
+        fields.put(field, text);
+
+        const SaveResult result = SaveCase(path, fields);
+        QCOMPARE(result.status, SaveStatus::Unencodable);
+        QCOMPARE(result.line, line);
+        QVERIFY(result.field == field);
+        QVERIFY2(result.message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(result.message));
+        QVERIFY2(result.message.contains(said), qPrintable(result.message));
+        QCOMPARE(ReadBytes(path), OldContent);
+    }
+
+    // What a line can carry comes back as it was written.
+    void awkwardTextsComeBack_data()
+    {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("arrow after the arrow") << Field::KakudaiText1_5 << QStringLiteral("5->3");
+        QTest::newRow("hyphen after a contraction") << Field::KakudaiText1_15 << QStringLiteral("-16.1");
+        QTest::newRow("carriage return inside a value") << Field::TextD << QStringLiteral("27\r6");
+        QTest::newRow("carriage return ending a value") << Field::Combo2 << QStringLiteral("0.001\r");
+        QTest::newRow("equals sign in a value") << Field::TextH << QStringLiteral("1＝2");
+    }
+    void awkwardTextsComeBack()
+    {
+        QFETCH(Field, field);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("case.txt"));
+        FakeCaseFields fields;
+        fields.put(field, text);
+        QVERIFY(SaveCase(path, fields).ok());
+        const ReadResult read = ReadCase(ReadBytes(path));
+        QVERIFY2(read.ok(), read.error ? qPrintable(read.error->message) : "");
+        QCOMPARE(read.file.value(field), text);
     }
 
     void failedSaveKeepsTheEarlierFile_data()
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<SaveStatus>("status");
-        QTest::newRow("folder without write access") << QStringLiteral("folder") << SaveStatus::CannotCreate;
-        QTest::newRow("read-only file") << QStringLiteral("read-only") << SaveStatus::CannotCreate;
-        QTest::newRow("file size limit") << QStringLiteral("limit") << SaveStatus::WriteFailed;
-        QTest::newRow("full tmpfs") << QStringLiteral("tmpfs") << SaveStatus::WriteFailed;
+        QTest::addColumn<bool>("small");  // a case that fits in a write buffer, as every real one does
+        QTest::newRow("folder without write access") << QStringLiteral("folder") << SaveStatus::CannotCreate << false;
+        QTest::newRow("read-only file") << QStringLiteral("read-only") << SaveStatus::CannotCreate << false;
+        QTest::newRow("file size limit") << QStringLiteral("limit") << SaveStatus::WriteFailed << false;
+        QTest::newRow("file size limit, small case") << QStringLiteral("limit") << SaveStatus::WriteFailed << true;
+        QTest::newRow("full tmpfs") << QStringLiteral("tmpfs") << SaveStatus::WriteFailed << false;
+        QTest::newRow("full tmpfs, small case") << QStringLiteral("tmpfs") << SaveStatus::WriteFailed << true;
     }
     void failedSaveKeepsTheEarlierFile()
     {
         QFETCH(QString, setting);
         QFETCH(SaveStatus, status);
+        QFETCH(bool, small);
 
         QTemporaryDir base;
         const QString dir = base.filePath(QStringLiteral("d"));
@@ -170,9 +255,17 @@ private slots:
         });
         const QString path = dir + QStringLiteral("/case.txt");
         WriteBytes(path, OldContent);
+        if (mounted && small) {
+            // Fill what is left, so that even a small case finds no room.
+            QFile filler(dir + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (filler.write(QByteArray(4096, 'f')) == 4096) {
+            }
+        }
 
         FakeCaseFields fields;
-        fields.put(Field::Text3, HugeReport());
+        if (!small)
+            fields.put(Field::Text3, HugeReport());
         SaveResult result;
         if (setting == u"folder" || setting == u"read-only") {
             const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ExeOwner
@@ -187,9 +280,9 @@ private slots:
             rlimit saved{};
             QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
             const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = saved;
-            small.rlim_cur = 16 * 1024;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            rlimit limit = saved;
+            limit.rlim_cur = small ? 64 : 16 * 1024;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
             result = SaveCase(path, fields);
             setrlimit(RLIMIT_FSIZE, &saved);
             std::signal(SIGXFSZ, oldHandler);
@@ -201,7 +294,22 @@ private slots:
         QCOMPARE(result.status, status);
         QVERIFY(!result.message.isEmpty());
         QCOMPARE(ReadBytes(path), OldContent);
-        QCOMPARE(OtherEntries(dir, QStringLiteral("case.txt")), QStringList());
+        QStringList others = OtherEntries(dir, QStringLiteral("case.txt"));
+        others.removeAll(QStringLiteral("filler"));
+        QCOMPARE(others, QStringList());
+    }
+
+    // A named pipe or a device is not replaced by a data file.
+    void namedPipeIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        const SaveResult result = SaveCase(path, FakeCaseFields());
+        QCOMPARE(result.status, SaveStatus::CannotCreate);
+        QVERIFY(result.message.contains(QStringLiteral("pipe")));
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        QCOMPARE(OtherEntries(dir.path(), QStringLiteral("pipe")), QStringList());
     }
 
     void pathThatCannotBeCreated()

@@ -1,6 +1,7 @@
 // Open, save and exit through the menus and the real windows, answered
 // through the dialog seam.
 
+#include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
 #include "windows/app_state.h"
@@ -81,27 +82,6 @@ void writeAll(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Every text a case is made of, in all four windows, by window and control.
-std::map<QString, QString> caseTexts(Form1& window)
-{
-    std::map<QString, QString> texts;
-    const QList<QWidget*> windows{&window, &window.parts(), &window.kakudai(), &window.frmsttik()};
-    for (QWidget* top : windows) {
-        const QString prefix = top->objectName() + QLatin1Char('.');
-        for (auto* line : top->findChildren<QLineEdit*>())
-            if (!line->objectName().isEmpty() && !qobject_cast<QComboBox*>(line->parentWidget()))
-                texts[prefix + line->objectName()] = line->text();
-        for (auto* label : top->findChildren<QLabel*>())
-            if (!label->objectName().isEmpty())
-                texts[prefix + label->objectName()] = label->text();
-        for (auto* combo : top->findChildren<QComboBox*>())
-            texts[prefix + combo->objectName()] = combo->currentText();
-        for (auto* check : top->findChildren<CheckBox*>())
-            texts[prefix + check->objectName()] = QString::number(check->value());
-    }
-    return texts;
-}
-
 QString fixture(const char* name) { return QStringLiteral(QUELMAR_FIXTURES "/") + QLatin1String(name); }
 
 }  // namespace
@@ -173,12 +153,12 @@ private slots:
             mixer.controls().get<QLineEdit>(QStringLiteral("Text1_4"))->setText(QStringLiteral("四〇.7"));
             program.save(path);
             QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
-            saved = caseTexts(w);
+            saved = CaseTexts(w);
         }
         Program fresh;
         fresh.open(path);
         QVERIFY2(fresh.dialogs.shown.isEmpty(), qPrintable(fresh.dialogs.lastText()));
-        std::map<QString, QString> loaded = caseTexts(*fresh.window);
+        std::map<QString, QString> loaded = CaseTexts(*fresh.window);
         // The report and the list are written for the reader, never read back.
         for (auto* map : {&saved, &loaded})
             map->erase(QStringLiteral("Form1.Text3"));
@@ -211,13 +191,13 @@ private slots:
 
         Program program;
         RetypeText(program.get<QLineEdit>("TextD"), QStringLiteral("52.9"));
-        const std::map<QString, QString> before = caseTexts(*program.window);
+        const std::map<QString, QString> before = CaseTexts(*program.window);
         program.open(path);
         QCOMPARE(program.dialogs.shown.size(), 1);
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
         QVERIFY2(program.dialogs.lastText().contains(QStringLiteral(" %1 行目").arg(line)),
                  qPrintable(program.dialogs.lastText()));
-        QCOMPARE(caseTexts(*program.window), before);
+        QCOMPARE(CaseTexts(*program.window), before);
         QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
     }
 

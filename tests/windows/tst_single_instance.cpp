@@ -1,65 +1,10 @@
 // Only one instance runs: the real program started twice in its own runtime
 // folder, and a lock left behind by a killed instance.
 
+#include "support/instances.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
-#include <vector>
-
-namespace {
-
-class Instances {
-public:
-    Instances()
-    {
-        environment_ = QProcessEnvironment::systemEnvironment();
-        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // A fresh runtime folder, so that the lock is this test's own.
-        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-    }
-
-    ~Instances()
-    {
-        for (const auto& process : processes_)
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished();
-            }
-    }
-
-    bool valid() const { return runtime_.isValid(); }
-    QString lockPath() const { return runtime_.filePath(QStringLiteral("quelmar.lock")); }
-
-    // The process id written into the lock file, or 0.
-    qint64 lockHolder() const
-    {
-        QFile lock(lockPath());
-        if (!lock.open(QIODevice::ReadOnly))
-            return 0;
-        return lock.readLine().trimmed().toLongLong();
-    }
-
-    QProcess& start()
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProgram(QStringLiteral(QUELMAR_BINARY));
-        process->setProcessEnvironment(environment_);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start();
-        processes_.push_back(std::move(process));
-        return *processes_.back();
-    }
-
-private:
-    QTemporaryDir runtime_;  // created with owner-only permissions
-    QProcessEnvironment environment_;
-    std::vector<std::unique_ptr<QProcess>> processes_;
-};
-
-}  // namespace
 
 class TestSingleInstance : public QObject {
     Q_OBJECT

@@ -6,9 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <sys/types.h>
-#include <vector>
-
 // A file in the checked-in fixtures folder.
 QString FixturePath(const QString& name);
 QByteArray ReadFixture(const QString& name);
@@ -22,17 +19,3 @@ QStringList Cp932Lines(const QByteArray& bytes);
 
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
-
-// While it lives, the process acts as the user "nobody" when it runs as
-// root, so that file permissions are enforced; a no-op otherwise.
-class Unprivileged {
-public:
-    Unprivileged();
-    ~Unprivileged();
-    Unprivileged(const Unprivileged&) = delete;
-    Unprivileged& operator=(const Unprivileged&) = delete;
-
-private:
-    bool switched_ = false;
-    std::vector<gid_t> groups_;
-};

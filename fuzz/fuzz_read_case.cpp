@@ -1,0 +1,43 @@
+// The data file reader on arbitrary bytes: either a case or an error that
+// names a line of the case (or none) in Japanese; and a case that was read
+// can be written back and read again to the same values, unless the writer
+// refuses it with its own message.
+
+#include "case_file_fields.h"
+#include "check.h"
+
+#include "datafile/line_table.h"
+#include "datafile/read_case.h"
+#include "datafile/write_case.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace datafile;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const ReadResult read = ReadCase(bytes);
+    if (!read.ok()) {
+        const CaseError& error = *read.error;
+        FUZZ_CHECK(error.line >= 0 && error.line <= CaseLineCount, QString::number(error.line));
+        FUZZ_CHECK(!error.message.isEmpty(), QString::number(int(error.kind)));
+        FUZZ_CHECK(error.line == 0 || error.message.contains(QStringLiteral("%1 行目").arg(error.line)), error.message);
+        FUZZ_CHECK(read.file == CaseFile(), QStringLiteral("a refused file still carries values"));
+        return 0;
+    }
+
+    const CaseFileFields fields(read.file);
+    const EncodedCase encoded = EncodeCase(QStringLiteral("fuzz.txt"), fields);
+    if (!encoded.ok()) {
+        // Every text that was read from code page 932 can be written back;
+        // only a text the line format cannot carry may be refused.
+        FUZZ_CHECK(encoded.refusal->reason == UnwritableReason::RowSeparator, encoded.refusal->character);
+        return 0;
+    }
+    const ReadResult again = ReadCase(encoded.bytes);
+    FUZZ_CHECK(again.ok(), again.error->message);
+    FUZZ_CHECK(again.file == read.file, FirstDifference(read.file, again.file));
+    return 0;
+}

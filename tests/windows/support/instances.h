@@ -1,0 +1,34 @@
+#pragma once
+// The real program started as a user starts it, offscreen, in a runtime
+// folder of the test's own, so that its single-instance lock is the test's.
+// Every instance still running is killed when this goes.
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+class Instances {
+public:
+    // runtime: the folder to use instead of a fresh private one.
+    explicit Instances(const QString& runtime = QString());
+    ~Instances();
+    Instances(const Instances&) = delete;
+    Instances& operator=(const Instances&) = delete;
+
+    bool valid() const { return !runtime_.isEmpty(); }
+    QString runtimePath() const { return runtime_; }
+    QString lockPath() const { return runtime_ + QStringLiteral("/quelmar.lock"); }
+
+    // The process id written into the lock file, or 0.
+    qint64 lockHolder() const;
+
+    QProcess& start();
+
+private:
+    QTemporaryDir fresh_;  // created with owner-only permissions
+    QString runtime_;
+    QProcessEnvironment environment_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};

@@ -1,0 +1,365 @@
+// The file commands against files and folders that fight back, through the
+// real windows: every fault ends in a message with the error icon that
+// names the file or the line, the open case stays as it was, and no file
+// that was there before is harmed.
+
+#include "shared/unprivileged.h"
+#include "support/case_texts.h"
+#include "support/scripted_dialogs.h"
+#include "windows/app_state.h"
+#include "windows/form1.h"
+#include "windows/kakudai.h"
+#include "windows/startup.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray OldContent = QByteArrayLiteral("the earlier file\r\n");
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString Fixture(const char* name) { return QStringLiteral(QUELMAR_FIXTURES "/") + QLatin1String(name); }
+
+// The main window with a calculated case of its own, saved to previous.txt.
+struct Program {
+    AppState state;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> window = std::make_unique<Form1>(state, dialogs);
+    QString previous;
+
+    explicit Program(const QString& folder) : previous(folder + QStringLiteral("/previous.txt"))
+    {
+        window->show();
+        auto text = [this](const char* name) { return window->controls().get<QLineEdit>(QLatin1String(name)); };
+        text("TextD")->setText(QStringLiteral("27.6"));
+        text("Text2")->setText(QStringLiteral("10"));
+        text("TextV")->setText(QStringLiteral("2"));
+        window->kakudai().controls().get<QLineEdit>(QStringLiteral("Text1_0"))->setText(QStringLiteral("16.1"));
+        QTest::mouseClick(window->controls().get<QPushButton>(QStringLiteral("Calcb")), Qt::LeftButton);
+        save(previous);
+        text("TextH")->setText(QStringLiteral("3"));  // changed since the save
+    }
+    void save(const QString& path)
+    {
+        dialogs.fileNames.push_back(path);
+        window->saveCommand();
+    }
+    void open(const QString& path)
+    {
+        dialogs.fileNames.push_back(path);
+        window->openCommand();
+    }
+};
+
+// What must not change when a command fails.
+struct Untouched {
+    std::map<QString, QString> texts;
+    QString caption;
+    bool modified = false;
+    QByteArray previous;
+
+    explicit Untouched(Program& program)
+        : texts(CaseTexts(*program.window)), caption(program.window->windowTitle()), modified(program.state.modified),
+          previous(ReadBytes(program.previous))
+    {
+    }
+};
+
+// A failure told as the program tells it: one message, the error icon, in
+// Japanese, naming the file or the line of the data file.
+void CheckToldAbout(const ScriptedDialogs& dialogs, const QString& path)
+{
+    QCOMPARE(dialogs.shown.size(), 1);
+    const ShownMessage& message = dialogs.shown.last();
+    QCOMPARE(message.icon, MessageIcon::Error);
+    static const QRegularExpression line(QStringLiteral("\\d+ 行目"));
+    QVERIFY2(message.text.contains(QFileInfo(path).fileName()) || line.match(message.text).hasMatch(),
+             qPrintable(message.text));
+    QVERIFY2(message.text.contains(QStringLiteral("ませんでした")), qPrintable(message.text));
+}
+
+void CheckUntouched(Program& program, const Untouched& before)
+{
+    QCOMPARE(CaseTexts(*program.window), before.texts);
+    QCOMPARE(program.window->windowTitle(), before.caption);
+    QCOMPARE(program.state.modified, before.modified);
+    QCOMPARE(ReadBytes(program.previous), before.previous);
+}
+
+// Peak resident memory of this process since the last reset, in KiB.
+qint64 PeakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+bool ResetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// A process that holds path open, as a viewer or an editor would: `sleep`
+// with the file as its standard input.
+std::unique_ptr<QProcess> HoldOpen(const QString& path)
+{
+    auto holder = std::make_unique<QProcess>();
+    holder->setStandardInputFile(path);
+    holder->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    if (!holder->waitForStarted())
+        return nullptr;
+    return holder;
+}
+
+bool HeldBy(const QProcess& holder, const QString& path)
+{
+    return QFileInfo(QStringLiteral("/proc/%1/fd/0").arg(holder.processId())).symLinkTarget()
+        == QFileInfo(path).canonicalFilePath();
+}
+
+}  // namespace
+
+class FileFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void failedSaveKeepsTheCaseAndTheFile_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("read-only file") << QStringLiteral("read-only");
+        QTest::newRow("folder without write access") << QStringLiteral("folder");
+        QTest::newRow("full disk") << QStringLiteral("full");
+        QTest::newRow("name of a folder") << QStringLiteral("directory");
+        QTest::newRow("name of a named pipe, which a save would replace") << QStringLiteral("fifo");
+    }
+    void failedSaveKeepsTheCaseAndTheFile()
+    {
+        QFETCH(QString, setting);
+        QTemporaryDir base;
+        // Others may pass through the base folder, so that "nobody" reaches the target.
+        QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const QString dir = base.filePath(QStringLiteral("d"));
+        QVERIFY(QDir().mkdir(dir));
+        Program program(base.path());
+        QString target = dir + QStringLiteral("/case.txt");
+
+        bool mounted = false;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount(QFile::encodeName(dir).constData());
+        });
+        rlimit savedLimit{};
+        bool limited = false;
+        if (setting == u"full") {
+            mounted = ::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, "size=64k") == 0;
+            QVERIFY(WriteBytes(target, OldContent));
+            if (mounted) {
+                // Fill what is left, page by page, until the disk says no.
+                QFile filler(dir + QStringLiteral("/filler"));
+                QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+                while (filler.write(QByteArray(4096, 'f')) == 4096) {
+                }
+            }
+        } else if (setting == u"directory") {
+            target = dir;
+        } else if (setting == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else {
+            if (setting == u"read-only")
+                QVERIFY(WriteBytes(target, OldContent));
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                           | QFileDevice::ExeOther
+                                           | (setting == u"read-only" ? QFileDevice::WriteOther : QFileDevice::Permissions()));
+            if (setting == u"read-only")
+                QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        }
+        const QByteArray earlier = setting == u"fifo" ? QByteArray() : ReadBytes(target);  // reading a pipe would wait
+        const Untouched before(program);
+        if (setting == u"full" && !mounted) {
+            // No tmpfs here: a file size limit fails the writes the same way.
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &savedLimit), 0);
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = savedLimit;
+            small.rlim_cur = 64;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            limited = true;
+        }
+        {
+            const bool permissions = setting == u"read-only" || setting == u"folder";
+            std::optional<Unprivileged> asNobody;
+            if (permissions)
+                asNobody.emplace();
+            program.save(target);
+        }
+        if (limited) {
+            setrlimit(RLIMIT_FSIZE, &savedLimit);
+            std::signal(SIGXFSZ, SIG_DFL);
+        }
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        CheckToldAbout(program.dialogs, target);
+        if (QTest::currentTestFailed())
+            return;
+        CheckUntouched(program, before);
+        if (setting == u"fifo")
+            QVERIFY(QFileInfo::exists(target) && !QFileInfo(target).isFile());
+        else if (setting != u"directory")
+            QCOMPARE(ReadBytes(target), earlier);
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("case.txt.")), QStringList());
+    }
+
+    void failedOpenKeepsTheCase_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("a folder") << QStringLiteral("directory");
+        QTest::newRow("unreadable file") << QStringLiteral("unreadable");
+        QTest::newRow("random bytes") << QStringLiteral("random");
+        QTest::newRow("0 bytes") << QStringLiteral("empty");
+        QTest::newRow("100 MB without a line end") << QStringLiteral("zeros");
+        QTest::newRow("a named pipe") << QStringLiteral("fifo");
+        QTest::newRow("a device") << QStringLiteral("device");
+    }
+    void failedOpenKeepsTheCase()
+    {
+        QFETCH(QString, setting);
+        QTemporaryDir base;
+        QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        Program program(base.path());
+        QString target = base.filePath(QStringLiteral("case.txt"));
+        if (setting == u"directory") {
+            QVERIFY(QDir().mkdir(target));
+        } else if (setting == u"random") {
+            QByteArray noise(4096, '\0');
+            QRandomGenerator generator(20240601);
+            for (char& byte : noise)
+                byte = static_cast<char>(generator.bounded(256));
+            QVERIFY(WriteBytes(target, noise));
+        } else if (setting == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else if (setting == u"device") {
+            target = QStringLiteral("/dev/zero");
+        } else if (setting == u"zeros") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(100 * 1024 * 1024));
+        } else {
+            QVERIFY(WriteBytes(target, setting == u"unreadable" ? ReadBytes(Fixture("fresh.txt")) : QByteArray()));
+            if (setting == u"unreadable")
+                QFile::setPermissions(target, QFileDevice::WriteOwner);
+        }
+        const Untouched before(program);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            std::optional<Unprivileged> asNobody;
+            if (setting == u"unreadable")
+                asNobody.emplace();
+            program.open(target);
+        }
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        CheckToldAbout(program.dialogs, target);
+        if (QTest::currentTestFailed())
+            return;
+        CheckUntouched(program, before);
+    }
+
+    // Only the 42 lines of the case are read: a 100 MB file that starts with
+    // one loads at once and without taking its size in memory.
+    void hugeFileLoadsQuicklyInLittleMemory()
+    {
+        QTemporaryDir base;
+        Program program(base.path());
+        const QString target = base.filePath(QStringLiteral("huge.txt"));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(ReadBytes(Fixture("fresh.txt"))) > 0);
+            QVERIFY(file.resize(100 * 1024 * 1024));  // sparse: zeros after the case
+        }
+        const QByteArray previous = ReadBytes(program.previous);
+        const bool peakReset = ResetPeakResident();
+        const qint64 peakBefore = PeakResidentKiB();
+        QElapsedTimer clock;
+        clock.start();
+        program.open(target);
+        const qint64 elapsed = clock.elapsed();
+        const qint64 growth = PeakResidentKiB() - peakBefore;
+
+        qInfo("100 MB file loaded in %lld ms, peak memory grew by %lld KiB", elapsed, peakReset ? growth : -1);
+        QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
+        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - huge.txt"));
+        QCOMPARE(program.window->controls().get<QLineEdit>(QStringLiteral("TextD"))->text(), QStringLiteral("1"));
+        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        if (peakReset)
+            QVERIFY2(growth < 16 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growth)));
+        QCOMPARE(ReadBytes(program.previous), previous);
+    }
+
+    // Linux lets a file that another process holds open be read and
+    // replaced: saving over it and opening it work, and the holder goes on.
+    void fileHeldOpenElsewhereSavesAndOpens()
+    {
+        QTemporaryDir base;
+        Program program(base.path());
+        const QString target = base.filePath(QStringLiteral("held.txt"));
+        QVERIFY(WriteBytes(target, ReadBytes(Fixture("fresh.txt"))));
+        const std::unique_ptr<QProcess> holder = HoldOpen(target);
+        QVERIFY(holder);
+        QTRY_VERIFY(HeldBy(*holder, target));
+
+        const std::map<QString, QString> texts = CaseTexts(*program.window);
+        program.save(target);
+        QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
+        QVERIFY(!program.state.modified);
+        QVERIFY(ReadBytes(target).startsWith("[held.txt]\r\n"));
+
+        program.window->controls().get<QLineEdit>(QStringLiteral("TextD"))->setText(QStringLiteral("52.9"));
+        program.open(target);
+        QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
+        std::map<QString, QString> loaded = CaseTexts(*program.window);
+        std::map<QString, QString> expected = texts;
+        for (auto* map : {&loaded, &expected})
+            map->erase(QStringLiteral("Form1.Text3"));
+        QCOMPARE(loaded, expected);
+        QCOMPARE(holder->state(), QProcess::Running);
+        holder->kill();
+        holder->waitForFinished();
+    }
+};
+
+QTEST_MAIN(FileFaults)
+#include "tst_file_faults.moc"
