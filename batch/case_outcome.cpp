@@ -1,14 +1,11 @@
 #include "batch/case_outcome.h"
 
 #include "datafile/case_run_input.h"
-#include "datafile/messages.h"
-#include "datafile/read_case.h"
+#include "datafile/read_case_file.h"
 
 #include "calc/messages.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace batch {
 namespace {
@@ -24,21 +21,14 @@ CaseOutcome Refused(const QString& message)
 
 CaseOutcome ComputeCaseFile(const QString& path)
 {
+    const datafile::FileReadResult read = datafile::ReadCaseFile(path);
     // The calculator's open command passes over a name that names nothing;
     // a name given on the command line is meant, so it is reported.
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (read.missing)
         return Refused(QStringLiteral("データファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(path)));
-    if (info.isDir())
-        return Refused(datafile::LoadErrorMessage(datafile::CaseErrorKind::IsDirectory, 0, path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Refused(datafile::LoadErrorMessage(datafile::CaseErrorKind::CannotOpen, 0, path));
-
-    const datafile::ReadResult read = datafile::ReadCase(file);
-    if (!read.ok())
-        return Refused(read.error->message);
-    const datafile::CaseRunInput input = datafile::RunInputOf(read.file);
+    if (!read.read.ok())
+        return Refused(read.read.error->message);
+    const datafile::CaseRunInput input = datafile::RunInputOf(read.read.file);
     if (!input.ok())
         return Refused(*input.mixerRefusal);
 
