@@ -1,13 +1,18 @@
 /* Starts a program and prints the milliseconds from its start until the first
- * frame painted into its top-level window (an X DAMAGE report), and its peak
- * resident memory in kB half a second later (VmHWM), then ends the program. Usage: first_frame PROGRAM [ARGS...] (on a display with
- * no other clients starting windows). */
+ * frame painted into its top-level window (an X DAMAGE report), its peak
+ * resident memory in kB half a second later (VmHWM), then ends the program
+ * and adds the CPU milliseconds (user and system) it used in all. On a shared
+ * machine the CPU time varies less than the wall time, which also holds the
+ * waits for a busy processor.
+ * Usage: first_frame PROGRAM [ARGS...] (on a display with no other clients
+ * starting windows). Prints: MS KB CPU_MS */
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -68,10 +73,14 @@ int main(int argc, char** argv)
                 break;
         fclose(status);
     }
-    printf("%.1f %ld\n", result, peak_kb);
-    fflush(stdout);
     kill(child, SIGTERM);
-    waitpid(child, NULL, 0);
+    struct rusage usage;
+    double cpu_ms = -1;
+    if (wait4(child, NULL, 0, &usage) == child)
+        cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    printf("%.1f %ld %.1f\n", result, peak_kb, cpu_ms);
+    fflush(stdout);
     XCloseDisplay(display);
     return 0;
 }

@@ -11,39 +11,52 @@ build="$root/build-bench"
 display=":$((RANDOM % 400 + 500))"
 Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
-runtime="$(mktemp -d)"
+# The runtime folder holds quelmar's instance lock. A desktop session has it
+# on a RAM file system (/run/user/UID); on a disk the lock's flush to disk
+# would be timed as well.
+runtime="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 chmod 700 "$runtime"
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
+results="$(mktemp -d)"
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime" "$results"' EXIT
 sleep 0.5
 export DISPLAY="$display" XDG_RUNTIME_DIR="$runtime"
 
 measure() { "$build/bench/first_frame" "$@" 2>/dev/null | tail -n 1; }
 measure "$build/bench/baseline" >/dev/null   # warm the caches once
 measure "$build/app/quelmar" >/dev/null
-: >"$runtime/quelmar.txt"
-: >"$runtime/baseline.txt"
+: >"$results/quelmar.txt"
+: >"$results/baseline.txt"
 for _ in $(seq "$runs"); do
-  measure "$build/bench/baseline" >>"$runtime/baseline.txt"
-  measure "$build/app/quelmar" >>"$runtime/quelmar.txt"
+  measure "$build/bench/baseline" >>"$results/baseline.txt"
+  measure "$build/app/quelmar" >>"$results/quelmar.txt"
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-base_ms=$(cut -d' ' -f1 "$runtime/baseline.txt" | median)
-quel_ms=$(cut -d' ' -f1 "$runtime/quelmar.txt" | median)
-base_kb=$(cut -d' ' -f2 "$runtime/baseline.txt" | median)
-quel_kb=$(cut -d' ' -f2 "$runtime/quelmar.txt" | median)
+column_median() { cut -d' ' -f"$1" "$results/$2.txt" | median; }
+row() {  # label, column, target ratio
+  local base quel
+  base=$(column_median "$2" baseline)
+  quel=$(column_median "$2" quelmar)
+  awk -v l="$1" -v a="$quel" -v b="$base" -v t="$3" 'BEGIN {
+    r = a / b
+    printf "%-34s %10s %10s %7.2f  %s\n", l, b, a, r, t == "" ? "" : (r <= t ? "<= " t " met" : "> " t " NOT MET") }'
+}
 
-echo "machine: $(nproc) cores, $runs runs each, medians"
-printf '%-28s %10s %10s %7s\n' "" baseline quelmar ratio
-printf '%-28s %10s %10s %7.2f\n' "first painted frame (ms)" "$base_ms" "$quel_ms" "$(awk -v a="$quel_ms" -v b="$base_ms" 'BEGIN { print a / b }')"
-printf '%-28s %10s %10s %7.2f\n' "peak resident memory (kB)" "$base_kb" "$quel_kb" "$(awk -v a="$quel_kb" -v b="$base_kb" 'BEGIN { print a / b }')"
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $runs runs each, medians"
+echo "runtime folder: $(stat -f -c %T "$runtime")"
+printf '%-34s %10s %10s %7s  %s\n' "" baseline quelmar ratio target
+row "first painted frame (ms)" 1 1.2
+row "peak resident memory (kB)" 2 1.3
+row "CPU time to frame + 0.5 s (ms)" 3 ""
 
 if [ -x "$build/bench/window_bench" ]; then
   echo
-  echo "in-process (QBENCHMARK, walltime):"
-  QT_QPA_PLATFORM=offscreen "$build/bench/window_bench" 2>/dev/null | grep -E '^(RESULT|PASS|FAIL)|msecs' || true
+  echo "in-process, offscreen (QtTest walltime; first-show rows: median of 21 fresh main windows):"
+  (cd "$results" && QT_QPA_PLATFORM=offscreen "$build/bench/window_bench" -minimumtotal 200 >window_bench.txt 2>&1) || true
+  awk -f "$root/bench/window_bench.awk" "$results/window_bench.txt"
 fi
 if [ -x "$build/bench/calc_bench" ]; then
   echo
-  "$build/bench/calc_bench" --benchmark_min_time=0.2 2>/dev/null | grep -E '^(BM_|Benchmark|-)' || true
+  echo "calculation core (Google Benchmark):"
+  "$build/bench/calc_bench" --benchmark_min_time=0.2 2>/dev/null | awk '/^-+$/ { n++; next } n >= 1' || true
 fi

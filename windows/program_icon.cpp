@@ -1,3 +1,19 @@
 #include "windows/program_icon.h"
 
-QIcon ProgramIcon() { return QIcon(QStringLiteral(":/quelmar/icons/quelmar.png")); }
+// The icon is compiled into the static windows library, which the linker
+// would leave out of the program unless something refers to it. (Outside any
+// namespace: the macro declares the resource's global registration function.)
+static void registerResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    (void)registered;
+}
+
+QIcon ProgramIcon()
+{
+    registerResources();
+    return QIcon(QStringLiteral(":/quelmar/icons/quelmar.png"));
+}

@@ -191,6 +191,11 @@ void TestMenus::aboutBox()
     QCOMPARE(aboutText(about, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ   1.40"));
     QCOMPARE(aboutText(about, "cmdOK"), QStringLiteral("OK"));
     QVERIFY(!aboutText(about, "lblDescription").isEmpty());
+    // The program's picture, shared with the windows' icon, is built into the program.
+    const auto* picture = about->findChild<QLabel*>(QStringLiteral("picIcon"));
+    QVERIFY(picture);
+    QCOMPARE(picture->pixmap().size(), QSize(48, 48));
+    QVERIFY(!f.window.windowIcon().isNull());
     QCOMPARE(about->windowType(), Qt::Tool);
     QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(about->minimumSize(), about->maximumSize());
