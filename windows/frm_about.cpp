@@ -2,6 +2,7 @@
 
 #include "windows/tool_window.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -26,6 +27,10 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, ToolWindowFlags)
     SetUpFixedWindow(this, 4020, 1800);
     move(TwipsToPixels(4200), TwipsToPixels(3765));
     controls_ = BuildControls(this, rows);
+    // The line is wider than its box at this size; the box has room for two.
+    auto* description = controls_.get<QLabel>(QStringLiteral("lblDescription"));
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // OK is both the default and the cancel button: Enter and Esc press it.
     auto* ok = controls_.get<QPushButton>(QStringLiteral("cmdOK"));
     ok->setDefault(true);
