@@ -6,6 +6,7 @@
 // cannot enter a control character.
 
 #include "calc/numeric_text.h"
+#include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
 #include "windows/app_state.h"
 #include "windows/controls/check_box.h"
@@ -224,14 +225,7 @@ public:
         return false;
     }
 
-    QStringList list() const
-    {
-        QStringList entries;
-        const auto* box = get<QListWidget>("List1");
-        for (int i = 0; i < box->count(); ++i)
-            entries << box->item(i)->text();
-        return entries;
-    }
+    QStringList list() const { return ResultsList(*window_); }
     QString report() const { return get<ReportBox>("Text3")->text(); }
 
     // The text of every swept field and of the two lengths the program

@@ -6,6 +6,7 @@
 #include "calc/friction_loss.h"
 #include "calc/mixer_factor.h"
 #include "calc/numeric_text.h"
+#include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
 #include "windows/app_state.h"
@@ -41,14 +42,7 @@ struct Program {
     }
     void click(const char* name) const { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
     bool calculateEnabled() const { return get<QPushButton>("Calcb")->isEnabled(); }
-    QStringList list() const
-    {
-        QStringList entries;
-        const auto* box = get<QListWidget>("List1");
-        for (int i = 0; i < box->count(); ++i)
-            entries << box->item(i)->text();
-        return entries;
-    }
+    QStringList list() const { return ResultsList(*window); }
     QString report() const { return get<ReportBox>("Text3")->text(); }
 
     // A pipe of 27.6 mm and 10 m carrying water; the length is typed after the

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 std::map<QString, QString> CaseTexts(Form1& window)
 {
@@ -28,4 +29,13 @@ std::map<QString, QString> CaseTexts(Form1& window)
             texts[prefix + check->objectName()] = QString::number(check->value());
     }
     return texts;
+}
+
+QStringList ResultsList(const Form1& window)
+{
+    QStringList entries;
+    const auto* list = window.controls().get<QListWidget>(QStringLiteral("List1"));
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    return entries;
 }
