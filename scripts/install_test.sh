@@ -13,7 +13,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt_get=($sudo apt-get -o DPkg::Lock::Timeout=300 -y -qq)
 
 "$root/scripts/setup.sh"
-tools=(xvfb xdotool desktop-file-utils appstream dpkg-dev)
+tools=(xvfb xdotool desktop-file-utils appstream dpkg-dev file)  # CPack needs file(1) for dpkg-shlibdeps
 missing=()
 for package in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
