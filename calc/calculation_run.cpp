@@ -81,7 +81,7 @@ RunResult CalculationRun(const RunInput& in)
     if (!outcome.completed)
         return cannotCompute();
 
-    const double elevation = 9.81 * H;
+    const double elevation = Gravity * H;
     float E = 0;
     if (mixer) {
         const MixerFactorResult K = MixerFactor(Re, in.coefficients);

@@ -14,6 +14,9 @@
 
 namespace calc {
 
+// The acceleration of gravity in the elevation term 9.81 · H, m/s².
+inline constexpr double Gravity = 9.81;
+
 // Everything the run reads, as the controls hold it.
 struct RunInput {
     QString roughness;      // Combo2, mm
