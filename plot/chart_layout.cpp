@@ -39,6 +39,34 @@ ChartFonts FontsFor(QSizeF size)
     return fonts;
 }
 
+QStringList LegendTexts(const Chart& chart)
+{
+    QStringList texts;
+    for (const Series& series : chart.series)
+        texts << series.name;
+    for (const VerticalLine& line : chart.lines)
+        texts << line.label;
+    for (const Marker& marker : chart.markers)
+        texts << marker.label.section(QLatin1Char(' '), 0, 0);
+    return texts;
+}
+
+QList<QPointF> LegendPositions(const QStringList& texts, const ChartFonts& fonts, double left, double right)
+{
+    const QFontMetricsF metrics(fonts.text);
+    const double u = fonts.unit;
+    QList<QPointF> positions;
+    QPointF at(left, u * 3.6);
+    for (const QString& text : texts) {
+        const double width = LegendSample(fonts) + u * 0.4 + metrics.horizontalAdvance(text);
+        if (at.x() > left && at.x() + width > right)
+            at = QPointF(left, at.y() + u * 1.6);
+        positions << at;
+        at.rx() += width + u * 1.4;
+    }
+    return positions;
+}
+
 QPointF ChartFrame::toPixel(QPointF data) const
 {
     const double x = area.left() + (data.x() - xMin) / (xMax - xMin) * area.width();
@@ -84,10 +112,12 @@ ChartFrame LayoutChart(const Chart& chart, QSizeF size)
         tickWidth = std::max(tickWidth, metrics.horizontalAdvance(TickText(tick, yAxis.step)));
 
     const double u = fonts.unit;
-    const double top = u * 5.2;  // title and the legend's row
     const double left = u * 2.4 + tickWidth;
-    const double bottom = u * 3.8;
     const double right = u * 1.6;
+    // Below the title and the legend's rows.
+    const QList<QPointF> legend = LegendPositions(LegendTexts(chart), fonts, left, size.width() - right);
+    const double top = (legend.isEmpty() ? u * 3.6 : legend.back().y()) + u * 1.6;
+    const double bottom = u * 3.8;
     ChartFrame frame;
     frame.area = QRectF(left, top, std::max(1.0, size.width() - left - right), std::max(1.0, size.height() - top - bottom));
     frame.xMin = xAxis.from;

@@ -15,6 +15,8 @@ namespace {
 const QColor Ink(40, 40, 40);
 const QColor Grid(225, 225, 225);
 
+double BoundaryWidth(double unit) { return std::max(2.0, unit / 7); }
+
 // A label in a white box with a thin border, kept inside bounds.
 void PaintLabel(QPainter& painter, QPointF anchor, const QString& text, const QRectF& bounds, double unit)
 {
@@ -76,35 +78,36 @@ void PaintAxes(QPainter& painter, const Chart& chart, const ChartFrame& frame, c
     painter.drawText(QRectF(0, u * 0.4, size.width(), u * 2), Qt::AlignCenter, chart.title);
 }
 
-// One row of entries between the title and the plot area.
-void PaintLegend(QPainter& painter, const Chart& chart, const ChartFrame& frame, const ChartFonts& fonts)
+// Rows of entries between the title and the plot area.
+void PaintLegend(QPainter& painter, const Chart& chart, const ChartFrame& frame, const ChartFonts& fonts, QSizeF size)
 {
     const double u = fonts.unit;
     painter.setFont(fonts.text);
     const QFontMetricsF metrics(fonts.text);
-    const double y = u * 3.6;
-    double x = frame.area.left();
-    const double sample = u * 2.2;
-    auto advance = [&](const QString& text) {
+    const QStringList texts = LegendTexts(chart);
+    const QList<QPointF> at = LegendPositions(texts, fonts, frame.area.left(), size.width() - u * 1.6);
+    const double sample = LegendSample(fonts);
+    qsizetype k = 0;
+    auto text = [&]() {
         painter.setPen(Ink);
-        painter.drawText(QPointF(x + sample + u * 0.4, y + metrics.ascent() / 2 - u * 0.1), text);
-        x += sample + u * 0.4 + metrics.horizontalAdvance(text) + u * 1.4;
+        painter.drawText(QPointF(at[k].x() + sample + u * 0.4, at[k].y() + metrics.ascent() / 2 - u * 0.1), texts[k]);
+        ++k;
     };
     for (const Series& series : chart.series) {
         painter.setPen(QPen(series.color, std::max(2.0, u / 5)));
-        painter.drawLine(QPointF(x, y), QPointF(x + sample, y));
-        advance(series.name);
+        painter.drawLine(at[k], at[k] + QPointF(sample, 0));
+        text();
     }
     for (const VerticalLine& line : chart.lines) {
-        painter.setPen(QPen(line.color, std::max(1.5, u / 8), Qt::DashLine));
-        painter.drawLine(QPointF(x, y), QPointF(x + sample, y));
-        advance(line.label);
+        painter.setPen(QPen(line.color, BoundaryWidth(u), Qt::DashLine));
+        painter.drawLine(at[k], at[k] + QPointF(sample, 0));
+        text();
     }
     for (const Marker& marker : chart.markers) {
         painter.setPen(QPen(Qt::white, 1.5));
         painter.setBrush(marker.color);
-        painter.drawEllipse(QPointF(x + sample / 2, y), u * 0.45, u * 0.45);
-        advance(marker.label.section(QLatin1Char(' '), 0, 0));
+        painter.drawEllipse(at[k] + QPointF(sample / 2, 0), u * 0.45, u * 0.45);
+        text();
     }
 }
 
@@ -143,13 +146,13 @@ void PaintChart(QPainter& painter, const Chart& chart, QSizeF size)
     const ChartFonts fonts = FontsFor(size);
     const double u = fonts.unit;
     PaintAxes(painter, chart, frame, fonts, size);
-    PaintLegend(painter, chart, frame, fonts);
+    PaintLegend(painter, chart, frame, fonts, size);
 
     painter.save();
     painter.setClipRect(frame.area.adjusted(-u, -u, u, u));
     for (const VerticalLine& line : chart.lines) {
         const double x = frame.toPixel({line.x, 0}).x();
-        QPen pen(line.color, std::max(1.5, u / 8), Qt::DashLine);
+        QPen pen(line.color, BoundaryWidth(u), Qt::DashLine);
         painter.setPen(pen);
         painter.drawLine(QPointF(x, frame.area.top()), QPointF(x, frame.area.bottom()));
     }
