@@ -68,6 +68,9 @@ struct RunResult {
 };
 
 RunResult CalculationRun(const RunInput& input);
+// The same without the report and the list entry, which cost more than the
+// computation itself: for studies that need the figures of many runs.
+RunResult ComputeRun(const RunInput& input);
 
 // The seven-line report for a set of figures.
 QString BuildReport(const RunFigures& figures);

@@ -8,14 +8,15 @@
 namespace study {
 namespace {
 
-Outcome Run(const datafile::CaseRunInput& input)
+// report: the seven lines and the list entry too, or the figures alone.
+Outcome Run(const datafile::CaseRunInput& input, bool report = true)
 {
     Outcome outcome;
     if (!input.ok()) {
         outcome.message = *input.mixerRefusal;
         return outcome;
     }
-    outcome.run = calc::CalculationRun(input.input);
+    outcome.run = report ? calc::CalculationRun(input.input) : calc::ComputeRun(input.input);
     if (!outcome.run.ok())
         outcome.message = calc::RefusalMessage(*outcome.run.refusal);
     return outcome;
@@ -30,9 +31,12 @@ datafile::CaseModel LoadedCase(const datafile::CaseFile& file)
     return fields;
 }
 
-Outcome ComputeFields(const datafile::CaseModel& fields) { return Run(datafile::RunInputOf(fields)); }
+Outcome ComputeFields(const datafile::CaseModel& fields, bool report)
+{
+    return Run(datafile::RunInputOf(fields), report);
+}
 
-Outcome ComputeWith(datafile::CaseModel fields, const Overrides& overrides)
+Outcome ComputeWith(datafile::CaseModel fields, const Overrides& overrides, bool report)
 {
     for (const Override& override : overrides) {
         if (std::optional<QString> refusal = ApplyOverride(fields, override)) {
@@ -41,7 +45,7 @@ Outcome ComputeWith(datafile::CaseModel fields, const Overrides& overrides)
             return outcome;
         }
     }
-    return ComputeFields(fields);
+    return ComputeFields(fields, report);
 }
 
 Outcome ComputeCase(const datafile::CaseFile& file, const Overrides& overrides)

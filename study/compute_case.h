@@ -15,14 +15,15 @@ namespace study {
 datafile::CaseModel LoadedCase(const datafile::CaseFile& file);
 
 // Applies the overrides in order to a copy of the loaded fields, then
-// computes. The first refused override is the outcome's message.
-Outcome ComputeWith(datafile::CaseModel fields, const Overrides& overrides);
+// computes. The first refused override is the outcome's message. Without
+// report, the run's report and list entry stay empty: the figures alone.
+Outcome ComputeWith(datafile::CaseModel fields, const Overrides& overrides, bool report = true);
 
 // The file's case as the calculator computes it after opening it. With
 // overrides, through LoadedCase and ComputeWith.
 Outcome ComputeCase(const datafile::CaseFile& file, const Overrides& overrides = {});
 
 // The outcome of the run for what the fields hold now.
-Outcome ComputeFields(const datafile::CaseModel& fields);
+Outcome ComputeFields(const datafile::CaseModel& fields, bool report = true);
 
 }  // namespace study

@@ -84,7 +84,7 @@ Outcome SystemAt(const datafile::CaseModel& loaded, const Overrides& overrides, 
     static const OverrideTarget* const flow = FindOverrideTarget(QStringLiteral("V"));
     Overrides typed{{flow, FloatText(Q)}};
     typed.insert(typed.end(), overrides.begin(), overrides.end());
-    return ComputeWith(loaded, typed);
+    return ComputeWith(loaded, typed, false);
 }
 
 OperatingPoint FindOperatingPoint(const datafile::CaseModel& loaded, const Overrides& overrides, const PumpCurve& pump)

@@ -48,7 +48,8 @@ struct OperatingPoint {
 // overrides must not include V: the trial flows are typed there.
 OperatingPoint FindOperatingPoint(const datafile::CaseModel& loaded, const Overrides& overrides, const PumpCurve& pump);
 
-// The system computed at flow Q: Q typed into V first, then the overrides.
+// The system computed at flow Q: Q typed into V first, then the overrides;
+// the figures only, without the report.
 Outcome SystemAt(const datafile::CaseModel& loaded, const Overrides& overrides, double Q);
 
 }  // namespace study

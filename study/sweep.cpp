@@ -89,7 +89,7 @@ std::vector<SweepPoint> RunSweep(const datafile::CaseModel& loaded, const Sweep&
     typed.insert(typed.end(), overrides.begin(), overrides.end());
     for (const QString& value : sweep.values) {
         typed.front().text = value;
-        points.push_back({value, ComputeWith(loaded, typed)});
+        points.push_back({value, ComputeWith(loaded, typed, false)});
     }
     return points;
 }

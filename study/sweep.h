@@ -33,6 +33,7 @@ struct SweepPoint {
     Outcome outcome;
 };
 
+// The points' figures; their runs carry no report.
 std::vector<SweepPoint> RunSweep(const datafile::CaseModel& loaded, const Sweep& sweep, const Overrides& overrides);
 
 // The shortest text that reads back as the 32-bit value of number.
