@@ -52,13 +52,17 @@ Field LineField(int line)
     }
 }
 
-void CompareOutcomes(const study::Outcome& actual, const study::Outcome& expected)
+// Sweep points carry their figures without the report.
+enum class Report { Compared, Absent };
+
+void CompareOutcomes(const study::Outcome& actual, const study::Outcome& expected, Report report = Report::Compared)
 {
     QCOMPARE(actual.message, expected.message);
-    QCOMPARE(actual.run.report, expected.run.report);
+    QCOMPARE(actual.run.report, report == Report::Compared ? expected.run.report : QString());
     const calc::RunFigures& a = actual.run.figures;
     const calc::RunFigures& e = expected.run.figures;
-    for (const auto& [x, y] : {std::pair{a.u, e.u}, {a.Re, e.Re}, {a.E, e.E}, {a.P, e.P}, {a.PKpa, e.PKpa}})
+    for (const auto& [x, y] : {std::pair{a.u, e.u}, {a.Re, e.Re}, {a.E, e.E}, {a.EKgf, e.EKgf}, {a.P, e.P}, {a.PKpa, e.PKpa},
+                                 {a.PKgfCm2, e.PKgfCm2}})
         QCOMPARE(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y));
 }
 
@@ -198,7 +202,7 @@ private slots:
             Pairs typed{{QLatin1String(parsed->target->name), values[i]}};
             typed += overrides;
             QCOMPARE(points[std::size_t(i)].value, values[i]);
-            CompareOutcomes(points[std::size_t(i)].outcome, study::ComputeCase(file, OverridesOf(typed)));
+            CompareOutcomes(points[std::size_t(i)].outcome, study::ComputeCase(file, OverridesOf(typed)), Report::Absent);
         }
     }
 
