@@ -2,7 +2,9 @@
 // One data file computed as the calculator computes it after opening the
 // file and pressing 計算, or the message that says why it was not.
 
-#include "calc/calculation_run.h"
+#include "study/outcome.h"
+
+#include "datafile/case_file.h"
 
 #include <QString>
 
@@ -10,13 +12,14 @@
 
 namespace batch {
 
-struct CaseOutcome {
-    // Why the file was not computed, in Japanese with CR LF line breaks: it
-    // cannot be read, a line is bad, or the mixer window or the run refuses.
+using CaseOutcome = study::Outcome;
+
+// The case of the file at path, or why it cannot be read (the message).
+struct CaseRead {
+    datafile::CaseFile file;
     std::optional<QString> message;
-    calc::RunResult run;  // the report and its figures when computed
-    bool ok() const { return !message.has_value(); }
 };
+CaseRead ReadCaseForTool(const QString& path);
 
 CaseOutcome ComputeCaseFile(const QString& path);
 

@@ -1,6 +1,32 @@
 #include "batch/command_line.h"
 
 namespace batch {
+namespace {
+
+// The option that argument names when it takes a value: "--set" for "--set"
+// and "--set=D=30".
+QString ValueOption(const QString& argument)
+{
+    for (const char* name : {"--set", "--sweep", "--pump", "--plot", "--size"}) {
+        const QString option = QLatin1String(name);
+        if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+            return option;
+    }
+    return {};
+}
+
+QString* SingleValue(CommandLine& line, const QString& option)
+{
+    if (option == QStringLiteral("--sweep"))
+        return &line.sweep;
+    if (option == QStringLiteral("--pump"))
+        return &line.pump;
+    if (option == QStringLiteral("--plot"))
+        return &line.plot;
+    return &line.size;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
@@ -8,7 +34,34 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
+    QStringList given;  // the single-value options seen
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const QString option = optionsEnded ? QString() : ValueOption(argument);
+        if (!option.isEmpty()) {
+            QString value;
+            if (argument.size() > option.size()) {
+                value = argument.mid(option.size() + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                line.action = CommandLine::Action::WrongUsage;
+                line.problem = QStringLiteral("%1 の後に値がありません。").arg(option);
+                return line;
+            }
+            if (option == QStringLiteral("--set")) {
+                line.sets << value;
+                continue;
+            }
+            if (given.contains(option)) {
+                line.action = CommandLine::Action::WrongUsage;
+                line.problem = QStringLiteral("%1 は一度だけ指定できます。").arg(option);
+                return line;
+            }
+            given << option;
+            *SingleValue(line, option) = value;
+            continue;
+        }
         // A lone "-" is a file name like any other.
         if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("-")) {
             line.files << argument;

@@ -12,11 +12,15 @@ struct CommandLine {
     Action action = Action::Compute;
     bool csv = false;
     QStringList files;
+    // The study options' values as given, checked by ParseStudyOptions.
+    QStringList sets;  // --set, in order
+    QString sweep, pump, plot, size;
     QString problem;  // WrongUsage: what is wrong, in Japanese
 };
 
 // arguments without the program's own name. An unknown option is wrong
-// usage even next to --help; --help wins over --version; without either,
+// usage even next to --help, as is an option that lacks its value or,
+// but for --set, is given twice; --help wins over --version; without either,
 // at least one file is needed.
 CommandLine ParseCommandLine(const QStringList& arguments);
 

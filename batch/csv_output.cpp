@@ -10,16 +10,6 @@ namespace {
 const QString RecordEnd = QStringLiteral("\r\n");
 constexpr int FigureCount = 6;
 
-// In double quotes, inner ones doubled, when the text holds a comma, a
-// double quote, a CR or an LF; as it stands otherwise.
-QString CsvField(const QString& text)
-{
-    static const QString special = QStringLiteral(",\"\r\n");
-    if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 QString RouteName(calc::Route route)
 {
     switch (route) {
@@ -35,10 +25,17 @@ QString RouteName(calc::Route route)
     return {};
 }
 
-// Nine significant digits tell every 32-bit float from its neighbours.
-QString FigureText(float value) { return QString::number(static_cast<double>(value), 'g', 9); }
-
 }  // namespace
+
+QString CsvField(const QString& text)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString FigureText(float value) { return QString::number(static_cast<double>(value), 'g', 9); }
 
 QString CsvHeader()
 {

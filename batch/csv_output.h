@@ -9,6 +9,12 @@
 
 namespace batch {
 
+// In double quotes, inner ones doubled, when the text holds a comma, a
+// double quote, a CR or an LF; as it stands otherwise.
+QString CsvField(const QString& text);
+// Nine significant digits tell every 32-bit float from its neighbours.
+QString FigureText(float value);
+
 QString CsvHeader();
 // A computed file fills the route and the six figures and leaves the message
 // empty; any other file has only its message, CR LF in it made a blank.

@@ -1,10 +1,13 @@
 // quelmar-calc: computes quelmar data files from the command line, with the
 // calculator's own reading and calculation and without any window.
 
+#include "batch/application.h"
 #include "batch/case_outcome.h"
 #include "batch/command_line.h"
 #include "batch/csv_output.h"
 #include "batch/help_text.h"
+#include "batch/study_options.h"
+#include "batch/study_run.h"
 #include "batch/text_output.h"
 
 #include <QCoreApplication>
@@ -27,8 +30,11 @@ void Write(std::FILE* stream, const QString& text)
 
 int main(int argc, char* argv[])
 {
-    const QCoreApplication application(argc, argv);
-    const batch::CommandLine line = batch::ParseCommandLine(QCoreApplication::arguments().mid(1));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const batch::CommandLine line = batch::ParseCommandLine(arguments);
+    const auto application = batch::MakeApplication(argc, argv, !line.plot.isEmpty());
     switch (line.action) {
     case batch::CommandLine::Action::Help:
         Write(stdout, batch::HelpText());
@@ -41,6 +47,19 @@ int main(int argc, char* argv[])
         return WrongUsage;
     case batch::CommandLine::Action::Compute:
         break;
+    }
+    QString problem;
+    const std::optional<batch::StudyOptions> study = batch::ParseStudyOptions(line, problem);
+    if (!study) {
+        Write(stderr, batch::WrongUsageText(problem));
+        return WrongUsage;
+    }
+    if (study->any()) {
+        const batch::StudyStatus done = batch::RunStudy(line, *study, [](const QString& text) { Write(stdout, text); });
+        if (!done.problem.isEmpty())
+            Write(stderr, QStringLiteral("quelmar-calc: ") + done.problem + QLatin1Char('\n'));
+        const int status = done.allComputed ? AllComputed : SomeNotComputed;
+        return std::fflush(stdout) == 0 ? status : SomeNotComputed;
     }
 
     if (line.csv)

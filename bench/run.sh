@@ -60,3 +60,9 @@ if [ -x "$build/bench/calc_bench" ]; then
   echo "calculation core (Google Benchmark):"
   "$build/bench/calc_bench" --benchmark_min_time=0.2 2>/dev/null | awk '/^-+$/ { n++; next } n >= 1' || true
 fi
+if [ -x "$build/bench/study_bench" ]; then
+  echo
+  echo "1,000-point sweep of the flow against 1,000 bare calculation runs (Google Benchmark):"
+  "$build/bench/study_bench" --benchmark_min_time=0.5 2>/dev/null | awk '/^-+$/ { n++; next } n >= 1' |
+    awk '{ print } $1 == "SweepOfTheFlow" { s = $2 } $1 == "BareRunsFloor" { f = $2 } END { if (f > 0) printf "ratio %.2f\n", s / f }' || true
+fi

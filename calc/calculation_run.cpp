@@ -60,7 +60,7 @@ QString BuildReport(const RunFigures& f)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-RunResult CalculationRun(const RunInput& in)
+RunResult ComputeRun(const RunInput& in)
 {
     const ConvertedInputs c = convert(in);
     const float H = static_cast<float>(ReadNumber(in.height));
@@ -81,7 +81,7 @@ RunResult CalculationRun(const RunInput& in)
     if (!outcome.completed)
         return cannotCompute();
 
-    const double elevation = 9.81 * H;
+    const double elevation = Gravity * H;
     float E = 0;
     if (mixer) {
         const MixerFactorResult K = MixerFactor(Re, in.coefficients);
@@ -112,8 +112,16 @@ RunResult CalculationRun(const RunInput& in)
 
     RunResult result;
     result.figures = figures;
-    result.report = BuildReport(figures);
-    result.listEntry = NumberText(figures.PKpa);
+    return result;
+}
+
+RunResult CalculationRun(const RunInput& in)
+{
+    RunResult result = ComputeRun(in);
+    if (result.ok()) {
+        result.report = BuildReport(result.figures);
+        result.listEntry = NumberText(result.figures.PKpa);
+    }
     return result;
 }
 

@@ -14,6 +14,9 @@
 
 namespace calc {
 
+// The acceleration of gravity in the elevation term 9.81 · H, m/s².
+inline constexpr double Gravity = 9.81;
+
 // Everything the run reads, as the controls hold it.
 struct RunInput {
     QString roughness;      // Combo2, mm
@@ -65,6 +68,9 @@ struct RunResult {
 };
 
 RunResult CalculationRun(const RunInput& input);
+// The same without the report and the list entry, which cost more than the
+// computation itself: for studies that need the figures of many runs.
+RunResult ComputeRun(const RunInput& input);
 
 // The seven-line report for a set of figures.
 QString BuildReport(const RunFigures& figures);

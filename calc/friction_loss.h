@@ -17,6 +17,9 @@
 
 namespace calc {
 
+// The largest Reynolds number that is still laminar flow; the boundary itself is laminar.
+inline constexpr float LaminarReynoldsLimit = 2300.0f;
+
 struct FrictionLossOutcome {
     // False when the iteration meets a logarithm of a non-positive number or
     // a value leaves the finite 32-bit range; E, f and the counts are then

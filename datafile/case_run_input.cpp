@@ -9,28 +9,28 @@ namespace {
 // A value that ReadCase has checked to round to a whole number in range.
 std::int16_t Rounded(const QString& text) { return calc::RoundToInteger(text).value_or(0); }
 
-}  // namespace
-
-CaseRunInput RunInputOf(const CaseFile& file)
+// value(field) gives the text a field holds after the load.
+template <class Value>
+CaseRunInput RunInputFrom(const Value& value)
 {
     calc::RunInput in;
-    in.roughness = file.value(Field::Combo2);
-    in.diameter = file.value(Field::TextD);
-    in.density = file.value(Field::Textden);
-    in.viscosity = file.value(Field::Textvis);
-    in.flow = file.value(Field::TextV);
-    in.length = file.value(Field::Text2);
+    in.roughness = value(Field::Combo2);
+    in.diameter = value(Field::TextD);
+    in.density = value(Field::Textden);
+    in.viscosity = value(Field::Textvis);
+    in.flow = value(Field::TextV);
+    in.length = value(Field::Text2);
     // honsu shows the value of the tube spinner, which the load sets to the rounded N.
-    in.tubes = calc::NumberText(Rounded(file.value(Field::honsu)));
-    in.height = file.value(Field::TextH);
-    in.multiTube = Rounded(file.value(Field::Check1_0));
-    in.staticMixer = Rounded(file.value(Field::Check1_1));
+    in.tubes = calc::NumberText(Rounded(value(Field::honsu)));
+    in.height = value(Field::TextH);
+    in.multiTube = Rounded(value(Field::Check1_0));
+    in.staticMixer = Rounded(value(Field::Check1_1));
     for (std::size_t i = 0; i < in.diameters.size(); ++i)
-        in.diameters[i] = file.value(ArrayField(Field::KakudaiText1_0, static_cast<int>(i)));
+        in.diameters[i] = value(ArrayField(Field::KakudaiText1_0, static_cast<int>(i)));
 
     calc::MixerEntryTexts mixer;
     for (int i = 0; i < calc::MixerEntryFieldCount; ++i)
-        mixer[i] = file.value(ArrayField(Field::FrmsttikText1_0, i));
+        mixer[i] = value(ArrayField(Field::FrmsttikText1_0, i));
     in.coefficients = {mixer[2], mixer[3], mixer[4]};
 
     // The button that shows the mixer window is there only while the option is on.
@@ -43,6 +43,18 @@ CaseRunInput RunInputOf(const CaseFile& file)
         in.mixerReady = true;
     }
     return {in, std::nullopt};
+}
+
+}  // namespace
+
+CaseRunInput RunInputOf(const CaseFile& file)
+{
+    return RunInputFrom([&file](Field field) -> const QString& { return file.value(field); });
+}
+
+CaseRunInput RunInputOf(const CaseFields& fields)
+{
+    return RunInputFrom([&fields](Field field) { return fields.text(field); });
 }
 
 }  // namespace datafile

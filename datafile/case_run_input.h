@@ -29,5 +29,8 @@ struct CaseRunInput {
 // on, so its values count as entered: the diameter and the effective length
 // become the mixer's inner diameter and module length, as 入力 writes them.
 CaseRunInput RunInputOf(const CaseFile& file);
+// The same for fields that hold a loaded case, perhaps typed into since:
+// what the windows' 計算 reads, the mixer's 入力 pressed as above.
+CaseRunInput RunInputOf(const CaseFields& fields);
 
 }  // namespace datafile

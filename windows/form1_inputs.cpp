@@ -4,9 +4,12 @@
 #include "windows/form1.h"
 
 #include "windows/frm_about.h"
+#include "windows/window_case_fields.h"
 #include "windows/frmsttik.h"
 #include "windows/kakudai.h"
 #include "windows/parts.h"
+
+#include "datafile/cascades.h"
 
 #include "calc/bore_table.h"
 #include "calc/effective_length.h"
@@ -42,16 +45,9 @@ void Form1::connectInputs()
 
 void Form1::updateEffectiveLength()
 {
-    Parts& fittings = parts();
-    calc::EffectiveLengthInput input;
-    input.counts = fittings.fittingCounts();
-    input.straightLength = fittings.straightLength();
-    input.innerDiameter = controls_.get<TextBox>(QStringLiteral("TextD"))->text();
-    // A length beyond the float range leaves both texts as they were.
-    if (const std::optional<float> L = calc::EffectiveLength(input)) {
-        controls_.get<TextBox>(QStringLiteral("Text2"))->setText(calc::EffectiveLengthText(*L));
-        fittings.setLengthDisplay(calc::EffectiveLengthDisplay(*L));
-    }
+    // The same cascade as quelmar-calc's in-memory case runs.
+    WindowCaseFields fields(*this);
+    datafile::UpdateEffectiveLength(fields);
 }
 
 void Form1::convertNominalSize()

@@ -3,12 +3,17 @@
 // where the option is on, then 計算, against the tool run on that file.
 
 #include "support/scripted_dialogs.h"
+#include "support/typing.h"
 #include "windows/app_state.h"
 #include "windows/controls/report_box.h"
 #include "windows/form1.h"
+#include "windows/controls/spinner.h"
 #include "windows/frmsttik.h"
+#include "windows/parts.h"
 #include "windows/startup.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -20,11 +25,11 @@ const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
 
 // The tool's block for one file, without its "[name]" line, with the CR LF
 // line breaks the windows show.
-QString ToolText(const QString& fixture, int& exitCode)
+QString ToolText(const QString& fixture, int& exitCode, const QStringList& options = {})
 {
     QProcess process;
     process.setWorkingDirectory(FixtureDir);
-    process.start(QStringLiteral(QUELMAR_CALC_BINARY), {fixture});
+    process.start(QStringLiteral(QUELMAR_CALC_BINARY), options + QStringList{fixture});
     exitCode = -1;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
@@ -98,6 +103,74 @@ private slots:
             QCOMPARE(dialogs.lastText(), tool);
             QCOMPARE(report, QString());
         }
+    }
+
+    // quelmar-calc --set gives what typing the same texts into the fields
+    // after opening the file gives: a new diameter or a fitting count
+    // rewrites the effective length in both.
+    void overridesSameAsTyping_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("sets");
+        QTest::newRow("D with fittings") << "fittings.txt" << QStringList{"D=52.9"};
+        QTest::newRow("D, then L") << "fittings.txt" << QStringList{"D=52.9", "L=8"};
+        QTest::newRow("L, then a count") << "fittings.txt" << QStringList{"L=8", "elbow90=5"};
+        QTest::newRow("straight length, then D") << "fittings.txt" << QStringList{"straight=15", "D=41.6"};
+        QTest::newRow("fluid, flow, roughness and height")
+            << "route_plain.txt" << QStringList{"V=3.5", "rho=850", "mu=3", "e=0.05", "H=2"};
+        QTest::newRow("N of a multi-tube case") << "route_multi.txt" << QStringList{"N=6"};
+    }
+    void overridesSameAsTyping()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, sets);
+        QStringList options;
+        for (const QString& set : sets)
+            options << QStringLiteral("--set") << set;
+        int exitCode = -1;
+        const QString tool = ToolText(fixture, exitCode, options);
+        QCOMPARE(exitCode, 0);
+
+        AppState state;
+        ScriptedDialogs dialogs;
+        Form1 window(state, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        dialogs.fileNames.push_back(FixtureDir + QLatin1Char('/') + fixture);
+        auto* diameter = window.controls().get<QLineEdit>(QStringLiteral("TextD"));
+        diameter->setFocus();
+        QTest::keyClick(diameter, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs.shown.size(), 0);
+
+        const QHash<QString, QString> mainFields{{"D", "TextD"}, {"L", "Text2"}, {"rho", "Textden"},
+                                                 {"mu", "Textvis"}, {"V", "TextV"}, {"H", "TextH"}};
+        const QStringList counts{"elbow45", "elbow90", "bend90", "cross", "tee", "gate", "globe", "angle"};
+        for (const QString& set : sets) {
+            const QString name = set.section(QLatin1Char('='), 0, 0);
+            const QString text = set.section(QLatin1Char('='), 1);
+            if (mainFields.contains(name)) {
+                RetypeText(window.controls().get<QLineEdit>(mainFields[name]), text);
+            } else if (name == QStringLiteral("e")) {
+                RetypeText(window.controls().get<QComboBox>(QStringLiteral("Combo2"))->lineEdit(), text);
+            } else if (name == QStringLiteral("straight")) {
+                auto* straight = window.parts().controls().get<QLineEdit>(QStringLiteral("Text9"));
+                straight->setFocus();
+                straight->selectAll();
+                TypeText(straight, text);  // typed over the selection
+            } else {
+                // N and the counts: the spinner's keyboard steps, one at a time.
+                Spinner* spinner = name == QStringLiteral("N")
+                    ? window.controls().get<Spinner>(QStringLiteral("VScroll1_4"))
+                    : window.parts().controls().get<Spinner>(QStringLiteral("VScroll1_%1").arg(counts.indexOf(name)));
+                QVERIFY(spinner);
+                const int target = text.toInt();
+                while (spinner->value() != target)
+                    QTest::keyClick(spinner, spinner->value() < target ? Qt::Key_Down : Qt::Key_Up);
+            }
+        }
+        QTest::mouseClick(window.controls().get<QPushButton>(QStringLiteral("Calcb")), Qt::LeftButton);
+        QCOMPARE(dialogs.shown.size(), 0);
+        QCOMPARE(window.controls().get<ReportBox>(QStringLiteral("Text3"))->text(), tool);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "fake_case_fields.h"
 
+#include "datafile/cascades.h"
+
 #include "calc/bore_table.h"
 #include "calc/numeric_text.h"
 
@@ -42,20 +44,6 @@ const QStringList MixerCaptions = {
 Field At(Field first, int index) { return ArrayField(first, index); }
 
 int Index(Field field) { return static_cast<int>(field); }
-
-// The field a spinner's change handler rewrites from its value.
-Field SpinnerField(SpinnerId spinner)
-{
-    switch (spinner) {
-    case SpinnerId::Density: return Field::Textden;
-    case SpinnerId::Viscosity: return Field::Textvis;
-    case SpinnerId::Flow: return Field::TextV;
-    case SpinnerId::Height: return Field::TextH;
-    case SpinnerId::Tubes: return Field::honsu;
-    case SpinnerId::StraightLength: return Field::Text9;
-    default: return ArrayField(Field::PartsLabel2_0, static_cast<int>(spinner) - static_cast<int>(SpinnerId::Fitting0));
-    }
-}
 
 bool IsCheck(Field field) { return field == Field::Check1_0 || field == Field::Check1_1; }
 
@@ -140,8 +128,7 @@ bool FakeCaseFields::setSpinner(SpinnerId spinner, int value)
     if (spinners_.value(spinner) == value)
         return true;
     spinners_[spinner] = value;
-    texts_[SpinnerField(spinner)] = spinner == SpinnerId::Flow ? calc::NumberText(static_cast<float>(value / 10.0))
-                                                               : calc::NumberText(static_cast<std::int16_t>(value));
+    texts_[datafile::SpinnerField(spinner)] = datafile::SpinnerText(spinner, value);
     return true;
 }
 

@@ -1,0 +1,85 @@
+#include "batch/operating_point_output.h"
+
+#include "batch/csv_output.h"
+#include "batch/sweep_output.h"
+
+#include "study/system_curve.h"
+
+#include "calc/numeric_text.h"
+
+#include <QStringList>
+
+namespace batch {
+namespace {
+
+const QString RecordEnd = QStringLiteral("\r\n");
+
+QString Flow(double Q) { return calc::NumberText(static_cast<float>(Q)); }
+
+}  // namespace
+
+QString NoOperatingPointMessage(const study::OperatingPoint& point)
+{
+    using Kind = study::OperatingPoint::Kind;
+    switch (point.kind) {
+    case Kind::Found:
+        return {};
+    case Kind::Refused:
+        return QString(*point.outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    case Kind::None:
+        return QStringLiteral("ポンプ曲線の流量 %1～%2 m3/h の範囲では、系の揚程とポンプの揚程が一致しません。運転点はありません。")
+            .arg(Flow(point.scanFrom), Flow(point.scanTo));
+    case Kind::InJump: {
+        const study::Crossing& jump = point.crossings.front();
+        return QStringLiteral("ポンプの揚程が、層流と乱流の境目（Re = 2300、流量 %1 m3/h）での系の揚程の段差"
+                              "（%2 m → %3 m）の中にあり、系の揚程と一致しません。運転点はありません。")
+            .arg(Flow(jump.Q), calc::NumberText(jump.lowHead), calc::NumberText(jump.highHead));
+    }
+    case Kind::Several: {
+        QStringList flows;
+        for (const study::Crossing& crossing : point.crossings)
+            flows << Flow(crossing.Q) + (crossing.jump ? QStringLiteral("（層流と乱流の境目の段差）") : QString());
+        return QStringLiteral("系の揚程とポンプの揚程が %1 か所で交わります（流量 %2 m3/h）。運転点が一つに決まりません。")
+            .arg(point.crossings.size())
+            .arg(flows.join(QStringLiteral("、")));
+    }
+    }
+    return {};
+}
+
+QString OperatingPointText(const QString& path, const study::OperatingPoint& point)
+{
+    QString text = path.isEmpty() ? QString() : QLatin1Char('[') + path + QStringLiteral("]\n");
+    if (point.kind != study::OperatingPoint::Kind::Found)
+        return text + NoOperatingPointMessage(point) + QLatin1Char('\n');
+    const calc::RunFigures& f = point.outcome.run.figures;
+    text += QStringLiteral("運転点（系の抵抗曲線とポンプ曲線の交点）\n");
+    text += QStringLiteral("  流量 Q       ＝ %1 m3/h\n").arg(Flow(point.Q));
+    text += QStringLiteral("  揚程         ＝ %1 m（ポンプ曲線では %2 m）\n")
+                .arg(calc::NumberText(study::SystemHead(f)), calc::NumberText(static_cast<float>(point.pumpHead)));
+    text += QStringLiteral("  圧力損失 P   ＝ %1 kPa\n").arg(calc::NumberText(f.PKpa));
+    text += QStringLiteral("  流速 u       ＝ %1 m/s\n").arg(calc::NumberText(f.u));
+    text += QStringLiteral("  レイノルズ数 ＝ %1（%2）\n").arg(calc::NumberText(f.Re), RegimeText(f));
+    return text;
+}
+
+QString OperatingPointCsvHeader()
+{
+    return QStringLiteral("file,Q (m3/h),head (m),P (kPa),u (m/s),Re,regime,message") + RecordEnd;
+}
+
+QString OperatingPointCsvRow(const QString& path, const study::OperatingPoint& point)
+{
+    QStringList fields{CsvField(path)};
+    if (point.kind == study::OperatingPoint::Kind::Found) {
+        const calc::RunFigures& f = point.outcome.run.figures;
+        fields << FigureText(static_cast<float>(point.Q)) << FigureText(study::SystemHead(f)) << FigureText(f.PKpa)
+               << FigureText(f.u) << FigureText(f.Re) << RegimeName(f) << QString();
+    } else {
+        fields << QString() << QString() << QString() << QString() << QString() << QString()
+               << CsvField(NoOperatingPointMessage(point));
+    }
+    return fields.join(QLatin1Char(',')) + RecordEnd;
+}
+
+}  // namespace batch

@@ -1,0 +1,119 @@
+#include "batch/study_options.h"
+
+#include <QRegularExpression>
+
+namespace batch {
+namespace {
+
+constexpr int MinPlotSide = 200;
+constexpr int MaxPlotSide = 8000;
+
+QString NamesList() { return QStringLiteral("使える名前: ") + study::OverrideNames().join(QStringLiteral(", ")); }
+
+std::optional<study::Override> ParseSet(const QString& argument, QString& problem)
+{
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    if (equals < 0) {
+        problem = QStringLiteral("--set には 名前=値 を指定します（「%1」）。%2").arg(argument, NamesList());
+        return std::nullopt;
+    }
+    const study::OverrideTarget* target = study::FindOverrideTarget(argument.left(equals));
+    if (!target) {
+        problem = QStringLiteral("--set の名前「%1」は使えません。%2").arg(argument.left(equals), NamesList());
+        return std::nullopt;
+    }
+    return study::Override{target, argument.mid(equals + 1)};
+}
+
+std::optional<QSize> ParseSize(const QString& text, QString& problem)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^(\d{1,5})x(\d{1,5})$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
+    if (width < MinPlotSide || height < MinPlotSide || width > MaxPlotSide || height > MaxPlotSide) {
+        problem = QStringLiteral("--size「%1」は 幅x高さ（%2 から %3 までのピクセル数、例: 960x640）で指定します。")
+                      .arg(text)
+                      .arg(MinPlotSide)
+                      .arg(MaxPlotSide);
+        return std::nullopt;
+    }
+    return QSize(width, height);
+}
+
+bool SetsName(const study::Overrides& overrides, const char* name)
+{
+    for (const study::Override& override : overrides)
+        if (QLatin1String(override.target->name) == QLatin1String(name))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<StudyOptions> ParseStudyOptions(const CommandLine& line, QString& problem)
+{
+    StudyOptions options;
+    for (const QString& set : line.sets) {
+        std::optional<study::Override> override = ParseSet(set, problem);
+        if (!override)
+            return std::nullopt;
+        options.overrides.push_back(*override);
+    }
+    if (!line.sweep.isEmpty()) {
+        options.sweep = study::ParseSweep(line.sweep, problem);
+        if (!options.sweep)
+            return std::nullopt;
+        if (SetsName(options.overrides, options.sweep->target->name)) {
+            problem = QStringLiteral("--sweep の %1 を --set でも変えると、掃引した値が上書きされます。")
+                          .arg(QLatin1String(options.sweep->target->name));
+            return std::nullopt;
+        }
+    }
+    if (!line.pump.isEmpty()) {
+        options.pump = study::ParsePumpCurve(line.pump, problem);
+        if (!options.pump)
+            return std::nullopt;
+        if (SetsName(options.overrides, "V")) {
+            problem = QStringLiteral("--pump は流量 V を探すので、--set V とは一緒に使えません。");
+            return std::nullopt;
+        }
+        if (options.sweep && QLatin1String(options.sweep->target->name) != QLatin1String("V")) {
+            problem = QStringLiteral("--pump と一緒に掃引できるのは流量 V（系の抵抗曲線）だけです。");
+            return std::nullopt;
+        }
+        if (options.sweep && line.csv) {
+            problem = QStringLiteral("--csv では --sweep と --pump の表を一度に書けません。どちらか一方にしてください。");
+            return std::nullopt;
+        }
+    }
+    if (!line.size.isEmpty() && line.plot.isEmpty()) {
+        problem = QStringLiteral("--size は --plot と一緒に使います。");
+        return std::nullopt;
+    }
+    if (!line.plot.isEmpty()) {
+        options.plot = line.plot;
+        if (!options.plot.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
+            && !options.plot.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+            problem = QStringLiteral("--plot のファイル名は .svg か .png で終わります（「%1」）。").arg(line.plot);
+            return std::nullopt;
+        }
+        if (!options.sweep && !options.pump) {
+            problem = QStringLiteral("--plot には --sweep か --pump が要ります。");
+            return std::nullopt;
+        }
+        if (line.files.size() != 1) {
+            problem = QStringLiteral("--plot では、データファイルを一つだけ指定します。");
+            return std::nullopt;
+        }
+        if (!line.size.isEmpty()) {
+            const std::optional<QSize> size = ParseSize(line.size, problem);
+            if (!size)
+                return std::nullopt;
+            options.size = *size;
+        }
+    }
+    return options;
+}
+
+}  // namespace batch

@@ -1,0 +1,37 @@
+#pragma once
+// The study options of quelmar-calc checked and turned into their values:
+// --set NAME=TEXT (any number, in order), --sweep, --pump, --plot, --size.
+
+#include "batch/command_line.h"
+
+#include "study/overrides.h"
+#include "study/pump_curve.h"
+#include "study/sweep.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace batch {
+
+inline constexpr QSize DefaultPlotSize{960, 640};
+
+struct StudyOptions {
+    study::Overrides overrides;
+    std::optional<study::Sweep> sweep;
+    std::optional<study::PumpCurve> pump;
+    QString plot;  // the picture's path, empty for none
+    QSize size = DefaultPlotSize;
+    bool any() const { return !overrides.empty() || sweep || pump || !plot.isEmpty(); }
+};
+
+// Empty, with problem set (Japanese), for wrong usage: an unknown name (the
+// problem lists the names), a malformed value, a sweep of a name that --set
+// also sets, --pump with --set V or with a sweep of anything but V, --plot
+// without a sweep or a pump curve, for more than one file or to a name that
+// ends neither in .svg nor in .png, --size without --plot, or a CSV of both
+// a sweep and an operating point.
+std::optional<StudyOptions> ParseStudyOptions(const CommandLine& line, QString& problem);
+
+}  // namespace batch

@@ -1,0 +1,108 @@
+#include "batch/sweep_output.h"
+
+#include "batch/csv_output.h"
+
+#include "study/system_curve.h"
+
+#include "calc/numeric_text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace batch {
+namespace {
+
+const QString RecordEnd = QStringLiteral("\r\n");
+
+QString PadLeft(const QString& text, int width) { return QString(std::max(0, width - DisplayWidth(text)), QLatin1Char(' ')) + text; }
+
+QStringList FigureCells(const calc::RunFigures& f)
+{
+    QStringList cells;
+    for (const float value : {f.u, f.Re, f.E, f.PKpa, study::SystemHead(f)})
+        cells << calc::NumberText(value);
+    cells << RegimeText(f);
+    return cells;
+}
+
+}  // namespace
+
+int DisplayWidth(const QString& text)
+{
+    int width = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+            || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+            || (u >= 0xFFE0 && u <= 0xFFE6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+QString RegimeText(const calc::RunFigures& figures)
+{
+    return study::IsLaminar(figures) ? QStringLiteral("層流") : QStringLiteral("乱流");
+}
+
+QString RegimeName(const calc::RunFigures& figures)
+{
+    return study::IsLaminar(figures) ? QStringLiteral("laminar") : QStringLiteral("turbulent");
+}
+
+QString SweepTable(const QString& path, const study::Sweep& sweep, const std::vector<study::SweepPoint>& points)
+{
+    const QStringList headings{study::NameWithUnit(*sweep.target), QStringLiteral("u [m/s]"), QStringLiteral("Re"),
+                               QStringLiteral("E [J/kg]"), QStringLiteral("P [kPa]"), QStringLiteral("揚程 [m]"),
+                               QStringLiteral("流れ")};
+    std::vector<QStringList> rows;
+    std::vector<int> widths;
+    for (const QString& heading : headings)
+        widths.push_back(DisplayWidth(heading));
+    for (const study::SweepPoint& point : points) {
+        QStringList row{point.value};
+        if (point.outcome.ok())
+            row << FigureCells(point.outcome.run.figures);
+        for (qsizetype i = 0; i < row.size(); ++i)
+            widths[static_cast<std::size_t>(i)] = std::max(widths[static_cast<std::size_t>(i)], DisplayWidth(row[i]));
+        rows.push_back(row);
+    }
+    const auto line = [&widths](const QStringList& cells) {
+        QStringList padded;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            padded << PadLeft(cells[i], widths[static_cast<std::size_t>(i)]);
+        return padded.join(QStringLiteral("  "));
+    };
+    QString table = QLatin1Char('[') + path + QStringLiteral("]\n") + line(headings) + QLatin1Char('\n');
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        QString text = line(rows[k]);
+        if (!points[k].outcome.ok())
+            text += QStringLiteral("  ") + QString(*points[k].outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        table += text + QLatin1Char('\n');
+    }
+    return table;
+}
+
+QString SweepCsvHeader(const study::Sweep& sweep)
+{
+    const study::OverrideTarget& target = *sweep.target;
+    QString column = QLatin1String(target.name);
+    if (!target.unit.isEmpty())
+        column += QStringLiteral(" (") + target.unit + QLatin1Char(')');
+    return CsvField(column) + QLatin1Char(',') + CsvHeader().chopped(RecordEnd.size()) + QStringLiteral(",head (m),regime")
+        + RecordEnd;
+}
+
+QString SweepCsvRow(const QString& path, const study::SweepPoint& point)
+{
+    QString row = CsvField(point.value) + QLatin1Char(',') + CsvRow(path, point.outcome).chopped(RecordEnd.size());
+    if (point.outcome.ok())
+        row += QLatin1Char(',') + FigureText(study::SystemHead(point.outcome.run.figures)) + QLatin1Char(',')
+            + RegimeName(point.outcome.run.figures);
+    else
+        row += QStringLiteral(",,");
+    return row + RecordEnd;
+}
+
+}  // namespace batch

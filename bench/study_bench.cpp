@@ -1,0 +1,67 @@
+// A 1,000-point sweep of the flow over the worked example (27.6 mm, 10 m,
+// 0.001 mm, 1000 kg/m³, 1 cP), against its floor: 1,000 bare calculation
+// runs of the same case (figures only, as the sweep's points), with nothing
+// loaded, typed or copied.
+#include "study/compute_case.h"
+#include "study/sweep.h"
+
+#include "calc/calculation_run.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Points = 1000;
+
+datafile::CaseFile WorkedExample()
+{
+    datafile::CaseFile file;
+    const std::pair<Field, const char*> values[] = {
+        {Field::TextD, "27.6"}, {Field::Text2, "10"},    {Field::Combo2, "0.001"}, {Field::Textden, "1000"},
+        {Field::Textvis, "1"},  {Field::TextV, "2"},     {Field::TextH, "0"},      {Field::honsu, "0"},
+        {Field::Check1_0, "0"}, {Field::Check1_1, "0"},  {Field::Text9, "0"}};
+    for (const auto& [field, text] : values)
+        file.setValue(field, QString::fromLatin1(text));
+    for (int i = 0; i < 8; ++i)
+        file.setValue(ArrayField(Field::PartsLabel2_0, i), QStringLiteral("0"));
+    return file;
+}
+
+void SweepOfTheFlow(benchmark::State& state)
+{
+    const datafile::CaseFile file = WorkedExample();
+    QString problem;
+    const study::Sweep sweep = *study::ParseSweep(QStringLiteral("V=0.5:20:%1").arg(Points), problem);
+    for (auto _ : state) {
+        const datafile::CaseModel loaded = study::LoadedCase(file);
+        std::vector<study::SweepPoint> points = study::RunSweep(loaded, sweep, {});
+        benchmark::DoNotOptimize(points);
+    }
+}
+BENCHMARK(SweepOfTheFlow)->Unit(benchmark::kMillisecond);
+
+void BareRunsFloor(benchmark::State& state)
+{
+    calc::RunInput in;
+    in.roughness = QStringLiteral("0.001");
+    in.diameter = QStringLiteral("27.6");
+    in.density = QStringLiteral("1000");
+    in.viscosity = QStringLiteral("1");
+    in.length = QStringLiteral("10");
+    in.tubes = QStringLiteral("0");
+    in.height = QStringLiteral("0");
+    QString problem;
+    const study::Sweep sweep = *study::ParseSweep(QStringLiteral("V=0.5:20:%1").arg(Points), problem);
+    for (auto _ : state) {
+        for (const QString& flow : sweep.values) {
+            in.flow = flow;
+            calc::RunResult result = calc::ComputeRun(in);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+}
+BENCHMARK(BareRunsFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,113 @@
+#include "datafile/case_model.h"
+
+#include "datafile/cascades.h"
+
+#include "calc/bore_table.h"
+
+namespace datafile {
+namespace {
+
+constexpr int SpinnerMaximum = 32767;
+// The default length limit of a text box.
+constexpr int TextBoxMaxLength = 32767;
+constexpr int StraightLengthMaxLength = 10;
+
+std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
+std::size_t Index(SpinnerId spinner) { return static_cast<std::size_t>(spinner); }
+
+bool IsCheck(Field field) { return field == Field::Check1_0 || field == Field::Check1_1; }
+
+}  // namespace
+
+CaseModel::CaseModel()
+{
+    // The initial texts of the windows' controls.
+    texts_[Index(Field::TextD)] = QStringLiteral("1");
+    texts_[Index(Field::Text2)] = QStringLiteral("1");
+    texts_[Index(Field::Combo2)] = QStringLiteral("0.001");
+    texts_[Index(Field::Textden)] = QStringLiteral("1000");
+    texts_[Index(Field::Textvis)] = QStringLiteral("1");
+    texts_[Index(Field::TextV)] = QStringLiteral("0.5");
+    texts_[Index(Field::TextH)] = QStringLiteral("0");
+    texts_[Index(Field::honsu)] = QStringLiteral("0");
+    texts_[Index(Field::Check1_0)] = QStringLiteral("0");
+    texts_[Index(Field::Check1_1)] = QStringLiteral("0");
+    for (int i = 0; i < 8; ++i)
+        texts_[Index(ArrayField(Field::PartsLabel2_0, i))] = QStringLiteral("0");
+    texts_[Index(Field::Text9)] = QStringLiteral("0");
+    for (int i = 0; i < 5; ++i)
+        texts_[Index(ArrayField(Field::FrmsttikText1_0, i))] = QStringLiteral("0");
+    spinners_[Index(SpinnerId::Density)] = 1000;
+    spinners_[Index(SpinnerId::Viscosity)] = 1;
+    spinners_[Index(SpinnerId::Flow)] = 5;
+}
+
+int CaseModel::MaxLength(Field field)
+{
+    return field == Field::Text9 ? StraightLengthMaxLength : TextBoxMaxLength;
+}
+
+QString CaseModel::text(Field field) const { return texts_[Index(field)]; }
+
+bool CaseModel::setText(Field field, const QString& text)
+{
+    if (IsCheck(field))
+        return false;
+    if (field == Field::Combo1 && !calc::NominalSizes().contains(text))
+        return false;
+    const QString cut = text.left(MaxLength(field));
+    if (texts_[Index(field)] == cut)
+        return true;  // an unchanged text reports no change
+    texts_[Index(field)] = cut;
+    changed(field);
+    return true;
+}
+
+void CaseModel::changed(Field field)
+{
+    if (field == Field::TextD) {
+        UpdateEffectiveLength(*this);
+    } else if (field == Field::Text9) {
+        if (texts_[Index(Field::Text9)].isEmpty())
+            setText(Field::Text9, QStringLiteral("0"));  // which recomputes in its own change
+        else
+            UpdateEffectiveLength(*this);
+    }
+}
+
+bool CaseModel::setCheck(Field field, int value)
+{
+    if (!IsCheck(field) || value < 0 || value > 2)
+        return false;
+    // The option rules only show, hide, enable and disable controls.
+    texts_[Index(field)] = QString::number(value);
+    return true;
+}
+
+bool CaseModel::setSpinner(SpinnerId spinner, int value)
+{
+    if (value < spinnerMinimum(spinner) || value > spinnerMaximum(spinner))
+        return false;
+    if (spinners_[Index(spinner)] == value)
+        return true;
+    spinners_[Index(spinner)] = value;
+    setText(SpinnerField(spinner), SpinnerText(spinner, value));
+    // A count label has no handler of its own: the spinner's handler recomputes.
+    if (spinner >= SpinnerId::Fitting0 && spinner <= SpinnerId::Fitting7)
+        UpdateEffectiveLength(*this);
+    return true;
+}
+
+int CaseModel::spinnerMinimum(SpinnerId spinner) const
+{
+    switch (spinner) {
+    case SpinnerId::Density: return 100;
+    case SpinnerId::Viscosity: return 1;
+    case SpinnerId::Flow: return 5;
+    default: return 0;
+    }
+}
+
+int CaseModel::spinnerMaximum(SpinnerId) const { return SpinnerMaximum; }
+
+}  // namespace datafile

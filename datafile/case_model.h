@@ -1,0 +1,47 @@
+#pragma once
+// The fields of the four windows held in memory, with the windows' change
+// handlers as the cascades behind each assignment: a new TextD rewrites the
+// effective length, a spinner rewrites its field, an emptied straight length
+// becomes "0". It starts as a freshly started program does, so that loading
+// a case into it (ApplyCase) and then typing into it give the texts the
+// windows would hold. Only what the calculation and the cascades read is
+// kept: the labels' fixed captions, the report and the results list are not.
+
+#include "datafile/case_fields.h"
+
+#include <QString>
+
+#include <array>
+
+namespace datafile {
+
+class CaseModel : public CaseFields {
+public:
+    CaseModel();
+
+    QString text(Field field) const override;
+    QStringList listEntries() const override { return {}; }
+    // Runs the field's change handler when the text changes, as a control
+    // does. A text longer than the field takes is cut as the control cuts it.
+    bool setText(Field field, const QString& text) override;
+    bool setCheck(Field field, int value) override;
+    // Runs the spinner's change handler when the value changes.
+    bool setSpinner(SpinnerId spinner, int value) override;
+    int spinnerMinimum(SpinnerId spinner) const override;
+    int spinnerMaximum(SpinnerId spinner) const override;
+    void setEnabled(ButtonId, bool) override {}
+
+    // The most characters the field's control takes.
+    static int MaxLength(Field field);
+
+private:
+    static constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::FrmsttikText1_4) + 1;
+    static constexpr std::size_t SpinnerCount = static_cast<std::size_t>(SpinnerId::StraightLength) + 1;
+
+    void changed(Field field);
+
+    std::array<QString, FieldCount> texts_;
+    std::array<int, SpinnerCount> spinners_{};
+};
+
+}  // namespace datafile

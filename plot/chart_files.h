@@ -1,0 +1,22 @@
+#pragma once
+// A chart as a picture: raster (QImage, saved as PNG) or SVG bytes, of a
+// size in pixels. The SVG can be written to a file or embedded in a page.
+
+#include "plot/chart.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace plot {
+
+QImage ChartImage(const Chart& chart, QSize size);
+// width and height in pixels, the viewBox the same size.
+QByteArray ChartSvg(const Chart& chart, QSize size);
+
+// By the path's extension, ".png" or ".svg" (any case); false with the
+// reason (Japanese) when the file cannot be written.
+bool SaveChart(const Chart& chart, const QString& path, QSize size, QString& problem);
+
+}  // namespace plot

@@ -1,0 +1,29 @@
+#pragma once
+// A read case computed as 計算 computes it after opening the file (and 入力
+// of the static mixer window where that option is on), with overrides typed
+// in first.
+
+#include "study/outcome.h"
+#include "study/overrides.h"
+
+#include "datafile/case_file.h"
+#include "datafile/case_model.h"
+
+namespace study {
+
+// The fields of a freshly started program after the file's case is loaded.
+datafile::CaseModel LoadedCase(const datafile::CaseFile& file);
+
+// Applies the overrides in order to a copy of the loaded fields, then
+// computes. The first refused override is the outcome's message. Without
+// report, the run's report and list entry stay empty: the figures alone.
+Outcome ComputeWith(datafile::CaseModel fields, const Overrides& overrides, bool report = true);
+
+// The file's case as the calculator computes it after opening it. With
+// overrides, through LoadedCase and ComputeWith.
+Outcome ComputeCase(const datafile::CaseFile& file, const Overrides& overrides = {});
+
+// The outcome of the run for what the fields hold now.
+Outcome ComputeFields(const datafile::CaseModel& fields, bool report = true);
+
+}  // namespace study

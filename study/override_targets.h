@@ -1,0 +1,39 @@
+#pragma once
+// The inputs that a study may change, by short name: the field a user would
+// type into (or the spinner a user would click), its caption and its unit.
+
+#include "datafile/case_fields.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace study {
+
+struct OverrideTarget {
+    enum class Kind {
+        Text,     // a text box or an editable list: any text, as typed
+        Spinner,  // a spinner's value: a whole number in its range
+    };
+    const char* name;    // "D"
+    QString caption;     // "管内径 Ｄ"
+    QString unit;        // "mm"; empty for a number without unit
+    Kind kind;
+    Field field;         // the field the value ends up in
+    SpinnerId spinner;   // Spinner: the spinner that writes it
+    // The value reaches the effective length (D, the straight length, the
+    // fitting counts) or is the effective length (L). With the static mixer
+    // option on, 入力 of the mixer window writes D and L, and these fields
+    // are disabled in the main window.
+    bool mixerReplaces;
+};
+
+std::span<const OverrideTarget> OverrideTargets();
+// Nothing for an unknown name; names are case-sensitive.
+const OverrideTarget* FindOverrideTarget(const QString& name);
+QStringList OverrideNames();
+// "V [m3/h]", or the name alone without a unit.
+QString NameWithUnit(const OverrideTarget& target);
+
+}  // namespace study

@@ -1,0 +1,86 @@
+#include "study/pump_curve.h"
+
+#include "calc/numeric_text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace study {
+
+PumpCurve::PumpCurve(std::vector<PumpPoint> points) : points_(std::move(points))
+{
+    const std::size_t n = points_.size();
+    std::vector<double> secants(n - 1);
+    for (std::size_t k = 0; k + 1 < n; ++k)
+        secants[k] = (points_[k + 1].H - points_[k].H) / (points_[k + 1].Q - points_[k].Q);
+    tangents_.assign(n, 0.0);
+    tangents_[0] = secants[0];
+    tangents_[n - 1] = secants[n - 2];
+    for (std::size_t k = 1; k + 1 < n; ++k)
+        tangents_[k] = secants[k - 1] * secants[k] > 0 ? (secants[k - 1] + secants[k]) / 2 : 0.0;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        if (secants[k] == 0) {
+            tangents_[k] = tangents_[k + 1] = 0;
+            continue;
+        }
+        const double alpha = tangents_[k] / secants[k];
+        const double beta = tangents_[k + 1] / secants[k];
+        const double sum = alpha * alpha + beta * beta;
+        if (sum > 9) {
+            const double tau = 3 / std::sqrt(sum);
+            tangents_[k] = tau * alpha * secants[k];
+            tangents_[k + 1] = tau * beta * secants[k];
+        }
+    }
+}
+
+double PumpCurve::head(double Q) const
+{
+    if (Q <= points_.front().Q)
+        return points_.front().H;
+    if (Q >= points_.back().Q)
+        return points_.back().H;
+    const auto upper = std::upper_bound(points_.begin(), points_.end(), Q,
+                                        [](double q, const PumpPoint& p) { return q < p.Q; });
+    const std::size_t k = static_cast<std::size_t>(upper - points_.begin()) - 1;
+    const PumpPoint& a = points_[k];
+    const PumpPoint& b = points_[k + 1];
+    const double h = b.Q - a.Q;
+    const double t = (Q - a.Q) / h;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * a.H + (t3 - 2 * t2 + t) * h * tangents_[k] + (-2 * t3 + 3 * t2) * b.H
+        + (t3 - t2) * h * tangents_[k + 1];
+}
+
+std::optional<PumpCurve> ParsePumpCurve(const QString& text, QString& problem)
+{
+    std::vector<PumpPoint> points;
+    for (const QString& item : text.split(QLatin1Char(','))) {
+        const QStringList pair = item.split(QLatin1Char(':'));
+        const std::optional<double> Q = pair.size() == 2 ? calc::ParseNumber(pair[0]) : std::nullopt;
+        const std::optional<double> H = pair.size() == 2 ? calc::ParseNumber(pair[1]) : std::nullopt;
+        if (!Q || !H || !std::isfinite(*Q) || !std::isfinite(*H)) {
+            problem = QStringLiteral("--pump の点「%1」は 流量:揚程 の数値の組ではありません。").arg(item);
+            return std::nullopt;
+        }
+        if (*Q < 0) {
+            problem = QStringLiteral("--pump の流量「%1」が負です。").arg(pair[0]);
+            return std::nullopt;
+        }
+        if (!points.empty() && *Q <= points.back().Q) {
+            problem = QStringLiteral("--pump の流量は小さい順に、同じ値を繰り返さずに並べます（「%1」）。").arg(item);
+            return std::nullopt;
+        }
+        points.push_back({*Q, *H});
+    }
+    if (points.size() < 2) {
+        problem = QStringLiteral("--pump には 2 点以上を 流量:揚程,流量:揚程,... の形で指定します。");
+        return std::nullopt;
+    }
+    return PumpCurve(std::move(points));
+}
+
+}  // namespace study

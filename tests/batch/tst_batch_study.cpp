@@ -1,0 +1,219 @@
+// quelmar-calc's study options run as a user runs them: overrides give what
+// an edited file gives, a sweep's CSV rows are the rows of single overrides,
+// the operating point and the pictures, and the usage errors.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using LineValues = QMap<int, QString>;
+
+namespace {
+
+const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.start(QStringLiteral(QUELMAR_CALC_BINARY), arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return outcome;
+    outcome.exitCode = process.exitCode();
+    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+    outcome.err = QString::fromUtf8(process.readAllStandardError());
+    return outcome;
+}
+
+// The fixture with the values of some lines replaced, written as the program writes a file.
+QString EditedCopy(const QTemporaryDir& dir, const QString& fixture, const LineValues& values)
+{
+    QFile in(FixtureDir + QLatin1Char('/') + fixture);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = in.readAll().split('\n');
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        QByteArray& line = lines[it.key() - 1];
+        const qsizetype separator = line.indexOf("\x81\x81");  // "＝" in CP932
+        line = line.left(separator + 2) + it.value().toLatin1() + '\r';
+    }
+    const QString path = dir.filePath(QStringLiteral("edited.txt"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(lines.join('\n'));
+    return path;
+}
+
+QString Body(const QString& block) { return block.mid(block.indexOf(QLatin1Char('\n')) + 1); }
+
+}  // namespace
+
+class BatchStudy : public QObject {
+    Q_OBJECT
+private slots:
+    void overrideEqualsEditedFile_data()
+    {
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<LineValues>("lines");
+        QTest::newRow("D with fittings") << QStringList{"D=52.9"} << "fittings.txt"
+                                         << LineValues{{3, "52.9"}, {4, "12.68203"}};
+        QTest::newRow("D, then L") << QStringList{"--set=D=52.9", "L=8"} << "fittings.txt"
+                                   << LineValues{{3, "52.9"}, {4, "8"}};
+        QTest::newRow("flow and height") << QStringList{"V=3.5", "H=0"} << "route_plain.txt"
+                                         << LineValues{{8, "3.5"}, {9, "0"}};
+    }
+    void overrideEqualsEditedFile()
+    {
+        QFETCH(QStringList, sets);
+        QFETCH(QString, fixture);
+        QFETCH(LineValues, lines);
+        QTemporaryDir dir;
+        const QString edited = EditedCopy(dir, fixture, lines);
+        QStringList arguments;
+        for (const QString& set : sets)
+            arguments << (set.startsWith(QStringLiteral("--")) ? QStringList{set} : QStringList{QStringLiteral("--set"), set});
+        const Outcome overridden = Run(arguments << fixture);
+        const Outcome reference = Run({edited});
+        QCOMPARE(overridden.exitCode, 0);
+        QCOMPARE(reference.exitCode, 0);
+        QCOMPARE(Body(overridden.out), Body(reference.out));
+        QVERIFY(overridden.out.startsWith(QLatin1Char('[') + fixture + QStringLiteral("]\n計算結果\n")));
+    }
+
+    // Each row: the swept value, then exactly the row that --set of that value gives, then head and regime.
+    void sweepCsvRowsAreOverrideRows()
+    {
+        const Outcome sweep = Run({"--csv", "--set", "L=25", "--sweep", "D=20:40:3", "fittings.txt"});
+        QCOMPARE(sweep.exitCode, 0);
+        const QStringList rows = sweep.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0], QStringLiteral("D (mm),file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,"
+                                         "head (m),regime"));
+        const QStringList values{"20", "30", "40"};
+        for (int i = 0; i < 3; ++i) {
+            const Outcome single = Run({"--csv", "--set", "D=" + values[i], "--set", "L=25", "fittings.txt"});
+            const QString singleRow = single.out.split(QStringLiteral("\r\n"))[1];
+            QVERIFY2(rows[i + 1].startsWith(values[i] + QLatin1Char(',') + singleRow + QLatin1Char(',')), qPrintable(rows[i + 1]));
+            const QStringList cells = rows[i + 1].split(QLatin1Char(','));
+            QCOMPARE(cells.last(), QStringLiteral("turbulent"));
+            QCOMPARE(cells[10].toFloat(), static_cast<float>(cells[5].toFloat() / 9.81));
+        }
+    }
+
+    void sweepTable()
+    {
+        const Outcome run = Run({"--set", "mu=20", "--sweep", "V=3,4", "route_plain.txt"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split(QLatin1Char('\n'));
+        QCOMPARE(lines[0], QStringLiteral("[route_plain.txt]"));
+        QCOMPARE(lines[1].simplified(), QStringLiteral("V [m3/h] u [m/s] Re E [J/kg] P [kPa] 揚程 [m] 流れ"));
+        QVERIFY(lines[2].simplified().startsWith(QStringLiteral("3 ")) && lines[2].endsWith(QStringLiteral("層流")));
+        QVERIFY(lines[3].simplified().startsWith(QStringLiteral("4 ")) && lines[3].endsWith(QStringLiteral("乱流")));
+        const Outcome refused = Run({"--sweep", "gate=0,x", "fittings.txt"});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.out.contains(QStringLiteral("--set gate=x: 「x」は 0 から 32767 までの整数ではありません。")));
+    }
+
+    void operatingPoint()
+    {
+        const Outcome found = Run({"--pump", "0:30,5:25,10:12,12:0", "route_plain.txt"});
+        QCOMPARE(found.exitCode, 0);
+        QVERIFY(found.out.contains(QStringLiteral("流量 Q       ＝ 9.2")));
+        const Outcome none = Run({"--pump", "0:1,10:0.5", "route_plain.txt"});
+        QCOMPARE(none.exitCode, 1);
+        QCOMPARE(none.out, QStringLiteral("[route_plain.txt]\nポンプ曲線の流量 0.00001～10 m3/h の範囲では、系の揚程とポンプの揚程が"
+                                          "一致しません。運転点はありません。\n"));
+        const Outcome csv = Run({"--csv", "--pump", "0:30,5:25,10:12,12:0", "route_plain.txt", "nothere.txt"});
+        QCOMPARE(csv.exitCode, 1);
+        const QStringList rows = csv.out.split(QStringLiteral("\r\n"));
+        QCOMPARE(rows[0], QStringLiteral("file,Q (m3/h),head (m),P (kPa),u (m/s),Re,regime,message"));
+        QVERIFY(rows[1].startsWith(QStringLiteral("route_plain.txt,9.2")) && rows[1].endsWith(QStringLiteral(",turbulent,")));
+        QCOMPARE(rows[2], QStringLiteral("nothere.txt,,,,,,,データファイル nothere.txt が見つかりません。"));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("png of a sweep") << QStringList{"--sweep", "V=0.5:10:20"} << "curve.png" << QSize(960, 640);
+        QTest::newRow("svg with a pump") << QStringList{"--pump", "0:30,10:12,12:0", "--size", "640x480"} << "pump.SVG"
+                                         << QSize(640, 480);
+    }
+    void pictures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const Outcome run = Run(arguments << "--plot" << path << "route_plain.txt");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QImage image;
+        QVERIFY(image.load(path));
+        QCOMPARE(image.size(), size);
+    }
+
+    void pictureCannotBeWritten()
+    {
+        const Outcome run = Run({"--sweep", "V=1,2", "--plot", "/nonexistent/folder/x.png", "route_plain.txt"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QStringLiteral("quelmar-calc: 図 /nonexistent/folder/x.png を書けませんでした。\n"));
+    }
+
+    void wrongUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        const QString names = QStringLiteral("使える名前: D, L, e, rho, mu, V, H, N, straight, elbow45, elbow90, bend90, cross, tee, "
+                                             "gate, globe, angle");
+        QTest::newRow("unknown name") << QStringList{"--set", "Dm=3"} << "--set の名前「Dm」は使えません。" + names;
+        QTest::newRow("no equals sign") << QStringList{"--set", "D"} << "--set には 名前=値 を指定します（「D」）。" + names;
+        QTest::newRow("no value at the end") << QStringList{"--set"} << "--set の後に値がありません。";
+        QTest::newRow("two sweeps") << QStringList{"--sweep", "V=1,2", "--sweep", "D=1,2"} << "--sweep は一度だけ指定できます。";
+        QTest::newRow("sweep and set of one name") << QStringList{"--sweep", "D=1,2", "--set", "D=3"}
+                                                   << "--sweep の D を --set でも変えると、掃引した値が上書きされます。";
+        QTest::newRow("pump and set V") << QStringList{"--pump", "0:1,2:0", "--set", "V=3"}
+                                        << "--pump は流量 V を探すので、--set V とは一緒に使えません。";
+        QTest::newRow("pump and a D sweep") << QStringList{"--pump", "0:1,2:0", "--sweep", "D=1,2"}
+                                            << "--pump と一緒に掃引できるのは流量 V（系の抵抗曲線）だけです。";
+        QTest::newRow("plot without a sweep") << QStringList{"--plot", "x.png"} << "--plot には --sweep か --pump が要ります。";
+        QTest::newRow("plot to a text file") << QStringList{"--sweep", "V=1,2", "--plot", "x.txt"}
+                                             << "--plot のファイル名は .svg か .png で終わります（「x.txt」）。";
+        QTest::newRow("size without plot") << QStringList{"--sweep", "V=1,2", "--size", "800x600"} << "--size は --plot と一緒に使います。";
+        QTest::newRow("size too small") << QStringList{"--sweep", "V=1,2", "--plot", "x.png", "--size", "100x600"}
+                                        << "--size「100x600」は 幅x高さ（200 から 8000 までのピクセル数、例: 960x640）で指定します。";
+    }
+    void wrongUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        const Outcome run = Run(QStringList{"route_plain.txt"} + arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QStringLiteral("quelmar-calc: ") + problem + QStringLiteral("\n使い方は quelmar-calc --help で表示されます。\n"));
+    }
+
+    void plotNeedsOneFile()
+    {
+        const Outcome run = Run({"--sweep", "V=1,2", "--plot", "x.png", "route_plain.txt", "route_multi.txt"});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.startsWith(QStringLiteral("quelmar-calc: --plot では、データファイルを一つだけ指定します。")));
+    }
+};
+
+QTEST_MAIN(BatchStudy)
+#include "tst_batch_study.moc"

@@ -1,0 +1,168 @@
+// The chart as PNG and as SVG: the asked size, and the curve, the dashed
+// boundary line and the marked point where their data coordinates say. The
+// SVG is drawn back with QSvgRenderer, so both formats face the same checks.
+
+#include "plot/chart_files.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor CurveColor(31, 100, 190);
+const QColor LineColor(40, 150, 70);
+const QColor MarkerColor(205, 30, 30);
+
+plot::Chart Sample()
+{
+    plot::Chart chart;
+    chart.title = QStringLiteral("case.txt　系の抵抗曲線");
+    chart.xTitle = QStringLiteral("流体流量 V [m3/h]");
+    chart.yTitle = QStringLiteral("揚程 [m]");
+    plot::Series curve;
+    curve.name = QStringLiteral("系の抵抗曲線");
+    curve.color = CurveColor;
+    QList<QPointF> low, high;
+    for (int i = 0; i <= 33; ++i)
+        low << QPointF(i * 0.1, i * 0.1 * 2);  // laminar: straight
+    for (int i = 33; i <= 100; ++i)
+        high << QPointF(i * 0.1, 8 + std::pow(i * 0.1, 2));
+    curve.pieces << low << high;
+    chart.series << curve;
+    chart.lines << plot::VerticalLine{3.3, QStringLiteral("Re = 2300（層流｜乱流）"), LineColor};
+    chart.markers << plot::Marker{QPointF(7, 57), QStringLiteral("運転点 Q = 7 m3/h, 揚程 57 m"), MarkerColor};
+    return chart;
+}
+
+int Distance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// Any pixel within radius of at that is close to colour.
+bool ColourNear(const QImage& image, QPointF at, QColor colour, int radius = 2)
+{
+    for (int dx = -radius; dx <= radius; ++dx)
+        for (int dy = -radius; dy <= radius; ++dy) {
+            const QPoint p(static_cast<int>(std::lround(at.x())) + dx, static_cast<int>(std::lround(at.y())) + dy);
+            if (image.rect().contains(p) && Distance(image.pixelColor(p), colour) < 60)
+                return true;
+        }
+    return false;
+}
+
+void CheckPicture(const QImage& image, QSize size)
+{
+    QCOMPARE(image.size(), size);
+    const plot::ChartFrame frame = plot::LayoutChart(Sample(), size);
+    // On both pieces of the curve, away from the labels.
+    QVERIFY(ColourNear(image, frame.toPixel({1.5, 3}), CurveColor));
+    QVERIFY(ColourNear(image, frame.toPixel({3.25, 6.5}), CurveColor));
+    QVERIFY(ColourNear(image, frame.toPixel({5, 33}), CurveColor));
+    QVERIFY(!ColourNear(image, frame.toPixel({5, 5}), CurveColor));
+    // The marked point's centre.
+    QVERIFY(Distance(image.pixelColor(frame.toPixel({7, 57}).toPoint()), MarkerColor) < 40);
+    // The boundary: dashed, so partly drawn along its whole height.
+    const int x = static_cast<int>(std::lround(frame.toPixel({3.3, 0}).x()));
+    const int columns[] = {x - 1, x, x + 1};
+    int drawn = 0, total = 0;
+    for (int y = static_cast<int>(frame.area.top() + frame.area.height() * 0.3); y < frame.area.bottom() - 2; ++y, ++total)
+        drawn += std::any_of(std::begin(columns), std::end(columns),
+                             [&](int c) { return Distance(image.pixelColor(c, y), LineColor) < 60; }) ? 1 : 0;
+    QVERIFY2(drawn > total / 4 && drawn < total * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(drawn).arg(total)));
+}
+
+}  // namespace
+
+class PlotChart : public QObject {
+    Q_OBJECT
+private slots:
+    void png_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default") << QSize(960, 640);
+        QTest::newRow("small") << QSize(320, 240);
+        QTest::newRow("large and tall") << QSize(1600, 1800);
+    }
+    void png()
+    {
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.PNG"));
+        QString problem;
+        QVERIFY2(plot::SaveChart(Sample(), path, size, problem), qPrintable(problem));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        QImage image;
+        QVERIFY(image.load(path, "PNG"));
+        CheckPicture(image.convertToFormat(QImage::Format_RGB32), size);
+    }
+
+    void svg_data() { png_data(); }
+    void svg()
+    {
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.svg"));
+        QString problem;
+        QVERIFY2(plot::SaveChart(Sample(), path, size, problem), qPrintable(problem));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes, plot::ChartSvg(Sample(), size));
+
+        QXmlStreamReader xml(bytes);
+        QString texts;  // the generator writes a text in runs, one per font
+        bool dashedBoundary = false;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == QStringLiteral("svg")) {
+                QCOMPARE(a.value(QStringLiteral("width")).toString(), QString::number(size.width()));
+                QCOMPARE(a.value(QStringLiteral("height")).toString(), QString::number(size.height()));
+                QCOMPARE(a.value(QStringLiteral("viewBox")).toString(),
+                         QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
+            } else if (xml.name() == QStringLiteral("text")) {
+                texts += xml.readElementText();
+            } else if (a.hasAttribute(QStringLiteral("stroke-dasharray"))) {
+                dashedBoundary = dashedBoundary || a.value(QStringLiteral("stroke")) == LineColor.name();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(dashedBoundary);
+        for (const char* text : {"case.txt　系の抵抗曲線", "流体流量 V [m3/h]", "揚程 [m]", "系の抵抗曲線",
+                                 "Re = 2300（層流｜乱流）", "運転点 Q = 7 m3/h, 揚程 57 m"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+
+        QSvgRenderer renderer(bytes);
+        QVERIFY(renderer.isValid());
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        CheckPicture(image, size);
+    }
+
+    // A device is never replaced by the save's rename.
+    void notAFile()
+    {
+        QString problem;
+        QVERIFY(!plot::SaveChart(Sample(), QStringLiteral("/dev/null"), QSize(400, 300), problem));
+        QCOMPARE(problem, QStringLiteral("/dev/null はファイルではないので、図を書けません。"));
+        QTemporaryDir dir;
+        QVERIFY(!plot::SaveChart(Sample(), dir.filePath(QStringLiteral("no/such/folder.png")), QSize(400, 300), problem));
+        QVERIFY(problem.startsWith(QStringLiteral("図 ")));
+    }
+};
+
+QTEST_MAIN(PlotChart)
+#include "tst_plot_chart.moc"

@@ -1,0 +1,234 @@
+// Overrides and sweeps over a read case give what the same case gives when
+// its file holds the values: the file is edited to each override's value,
+// and to the effective length that the override's cascade must produce,
+// worked out by hand from the fittings (L = D/1000 · Σ nᵢkᵢ + straight).
+
+#include "study/compute_case.h"
+#include "study/sweep.h"
+
+#include "datafile/read_case_file.h"
+
+#include <QtTest>
+
+#include <bit>
+
+using Pairs = QList<QPair<QString, QString>>;
+Q_DECLARE_METATYPE(Pairs)
+
+namespace {
+
+const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch/");
+
+datafile::CaseFile Read(const QString& fixture)
+{
+    const datafile::FileReadResult read = datafile::ReadCaseFile(FixtureDir + fixture);
+    if (!read.ok())
+        qFatal("fixture %s does not read", qPrintable(fixture));
+    return read.read.file;
+}
+
+study::Overrides OverridesOf(const Pairs& pairs)
+{
+    study::Overrides overrides;
+    for (const auto& [name, text] : pairs)
+        overrides.push_back({study::FindOverrideTarget(name), text});
+    return overrides;
+}
+
+// The line's field: 3 D, 4 L, 5 e, 6 ρ, 7 μ, 8 V, 9 H, 10 N, 15 + i count i, 23 straight.
+Field LineField(int line)
+{
+    switch (line) {
+    case 3: return Field::TextD;
+    case 4: return Field::Text2;
+    case 5: return Field::Combo2;
+    case 6: return Field::Textden;
+    case 7: return Field::Textvis;
+    case 8: return Field::TextV;
+    case 9: return Field::TextH;
+    case 10: return Field::honsu;
+    case 23: return Field::Text9;
+    default: return ArrayField(Field::PartsLabel2_0, line - 15);
+    }
+}
+
+// Sweep points carry their figures without the report.
+enum class Report { Compared, Absent };
+
+void CompareOutcomes(const study::Outcome& actual, const study::Outcome& expected, Report report = Report::Compared)
+{
+    QCOMPARE(actual.message, expected.message);
+    QCOMPARE(actual.run.report, report == Report::Compared ? expected.run.report : QString());
+    const calc::RunFigures& a = actual.run.figures;
+    const calc::RunFigures& e = expected.run.figures;
+    for (const auto& [x, y] : {std::pair{a.u, e.u}, {a.Re, e.Re}, {a.E, e.E}, {a.EKgf, e.EKgf}, {a.P, e.P}, {a.PKpa, e.PKpa},
+                                 {a.PKgfCm2, e.PKgfCm2}})
+        QCOMPARE(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y));
+}
+
+}  // namespace
+
+class StudyOverrides : public QObject {
+    Q_OBJECT
+private slots:
+    void sameAsAnEditedFile_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<Pairs>("overrides");
+        QTest::addColumn<Pairs>("edits");  // line number → the value the file then holds
+        // fittings.txt: 27.6 mm, two 90° elbows and a gate valve (Σ nk = 50.7), 10 m straight.
+        QTest::newRow("D with fittings recomputes L")
+            << "fittings.txt" << Pairs{{"D", "52.9"}} << Pairs{{"3", "52.9"}, {"4", "12.68203"}};
+        QTest::newRow("D then L keeps L")
+            << "fittings.txt" << Pairs{{"D", "52.9"}, {"L", "10"}} << Pairs{{"3", "52.9"}, {"4", "10"}};
+        QTest::newRow("L then D: D rewrites L")
+            << "fittings.txt" << Pairs{{"L", "3"}, {"D", "52.9"}} << Pairs{{"3", "52.9"}, {"4", "12.68203"}};
+        QTest::newRow("the same D again still recomputes")
+            << "fittings.txt" << Pairs{{"L", "3"}, {"D", "27.6"}} << Pairs{{"4", "11.39932"}};
+        QTest::newRow("a fitting count") << "fittings.txt" << Pairs{{"elbow90", "4"}}
+                                         << Pairs{{"16", "4"}, {"4", "12.77932"}};
+        QTest::newRow("a globe valve in a 52.9 mm pipe")
+            << "fittings.txt" << Pairs{{"D", "52.9"}, {"globe", "1"}} << Pairs{{"3", "52.9"}, {"21", "1"}, {"4", "28.55203"}};
+        QTest::newRow("the straight length") << "fittings.txt" << Pairs{{"straight", "20"}}
+                                             << Pairs{{"23", "20"}, {"4", "21.39932"}};
+        QTest::newRow("an emptied straight length becomes 0")
+            << "fittings.txt" << Pairs{{"straight", ""}} << Pairs{{"23", "0"}, {"4", "1.39932"}};
+        QTest::newRow("D without fittings makes L the straight length 0")
+            << "route_plain.txt" << Pairs{{"D", "30"}} << Pairs{{"3", "30"}, {"4", "0"}};
+        QTest::newRow("fluid and flow") << "route_plain.txt"
+                                        << Pairs{{"rho", "850"}, {"mu", "12.5"}, {"V", "0.75"}, {"e", "0.05"}, {"H", "-2"}}
+                                        << Pairs{{"6", "850"}, {"7", "12.5"}, {"8", "0.75"}, {"5", "0.05"}, {"9", "-2"}};
+        QTest::newRow("a text as typed") << "route_plain.txt" << Pairs{{"V", "3m3/h"}} << Pairs{{"8", "3m3/h"}};
+        QTest::newRow("N of a multi-tube case") << "route_multi.txt" << Pairs{{"N", "5"}} << Pairs{{"10", "5"}};
+        QTest::newRow("a zero D is refused as 計算 refuses it")
+            << "route_plain.txt" << Pairs{{"D", "0"}, {"L", "10"}} << Pairs{{"3", "0"}, {"4", "10"}};
+        QTest::newRow("a mixer case keeps its mixer values") << "route_mixer.txt" << Pairs{{"rho", "900"}}
+                                                            << Pairs{{"6", "900"}};
+    }
+    void sameAsAnEditedFile()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(Pairs, overrides);
+        QFETCH(Pairs, edits);
+        const datafile::CaseFile file = Read(fixture);
+        datafile::CaseFile edited = file;
+        for (const auto& [line, value] : edits)
+            edited.setValue(LineField(line.toInt()), value);
+        CompareOutcomes(study::ComputeCase(file, OverridesOf(overrides)), study::ComputeCase(edited));
+    }
+
+    // Texts the field would not take give the case a message of their own.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<Pairs>("overrides");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("N not whole") << "route_multi.txt" << Pairs{{"N", "2.5"}}
+                                     << "--set N=2.5: 「2.5」は 0 から 32767 までの整数ではありません。";
+        QTest::newRow("count negative") << "fittings.txt" << Pairs{{"tee", "-1"}}
+                                        << "--set tee=-1: 「-1」は 0 から 32767 までの整数ではありません。";
+        QTest::newRow("count not a number") << "fittings.txt" << Pairs{{"tee", "two"}}
+                                            << "--set tee=two: 「two」は 0 から 32767 までの整数ではありません。";
+        QTest::newRow("straight length of 11 characters")
+            << "fittings.txt" << Pairs{{"straight", "12345678901"}}
+            << "--set straight=12345678901: 総配管長さ（有効管長の計算）の欄には 10 文字までしか入りません。";
+        QTest::newRow("D with the mixer on")
+            << "route_mixer.txt" << Pairs{{"D", "30"}}
+            << "--set D=30: スタティックミキサーがオンなので使えません。管内径と有効管長は、スタティックミキサー設定の内径とモジュール長さです。";
+        QTest::newRow("N with the multi-tube option off")
+            << "route_plain.txt" << Pairs{{"N", "2"}}
+            << "--set N=2: 多管式がオフなので使えません。多管式本数 N は多管式のときだけ計算に使われます。";
+        QTest::newRow("the first refusal counts")
+            << "route_plain.txt" << Pairs{{"N", "2"}, {"D", "0"}}
+            << "--set N=2: 多管式がオフなので使えません。多管式本数 N は多管式のときだけ計算に使われます。";
+    }
+    void refused()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(Pairs, overrides);
+        QFETCH(QString, message);
+        const study::Outcome outcome = study::ComputeCase(Read(fixture), OverridesOf(overrides));
+        QCOMPARE(outcome.message, std::optional<QString>(message));
+    }
+
+    // Loading into the in-memory case and reading it back is what reading the file gives.
+    void loadedCaseEqualsTheFile_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        for (const char* name : {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt",
+                                 "fittings.txt", "refused_missing_d.txt", "refused_mixer_zero.txt",
+                                 "refused_mixer_coefficient.txt", "refused_cannot_compute.txt"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void loadedCaseEqualsTheFile()
+    {
+        QFETCH(QString, fixture);
+        const datafile::CaseFile file = Read(fixture);
+        CompareOutcomes(study::ComputeWith(study::LoadedCase(file), {}), study::ComputeCase(file));
+    }
+
+    // Each point is the case with the swept value typed first, then the overrides.
+    void sweepPointsAreOverrides_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("sweep");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<Pairs>("overrides");
+        QTest::newRow("V range") << "route_plain.txt" << "V=0.5:10:5" << QStringList{"0.5", "2.875", "5.25", "7.625", "10"}
+                                 << Pairs{};
+        QTest::newRow("a tenth step has short texts")
+            << "route_plain.txt" << "V=0.1:0.5:5" << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5"} << Pairs{};
+        QTest::newRow("D list with L kept") << "fittings.txt" << "D=20, 27.6,52.9" << QStringList{"20", "27.6", "52.9"}
+                                            << Pairs{{"L", "25"}};
+        QTest::newRow("D list with fittings") << "fittings.txt" << "D=20,52.9" << QStringList{"20", "52.9"} << Pairs{};
+        QTest::newRow("count range with a refused point")
+            << "fittings.txt" << "gate=-1:1:3" << QStringList{"-1", "0", "1"} << Pairs{};
+        QTest::newRow("downward range") << "route_plain.txt" << "mu=5:1:3" << QStringList{"5", "3", "1"} << Pairs{{"V", "1"}};
+    }
+    void sweepPointsAreOverrides()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, sweep);
+        QFETCH(QStringList, values);
+        QFETCH(Pairs, overrides);
+        QString problem;
+        const std::optional<study::Sweep> parsed = study::ParseSweep(sweep, problem);
+        QVERIFY2(parsed, qPrintable(problem));
+        QCOMPARE(parsed->values, values);
+        const datafile::CaseFile file = Read(fixture);
+        const std::vector<study::SweepPoint> points = study::RunSweep(study::LoadedCase(file), *parsed, OverridesOf(overrides));
+        QCOMPARE(points.size(), std::size_t(values.size()));
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            Pairs typed{{QLatin1String(parsed->target->name), values[i]}};
+            typed += overrides;
+            QCOMPARE(points[std::size_t(i)].value, values[i]);
+            CompareOutcomes(points[std::size_t(i)].outcome, study::ComputeCase(file, OverridesOf(typed)), Report::Absent);
+        }
+    }
+
+    void badSweep_data()
+    {
+        QTest::addColumn<QString>("sweep");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no name") << "0.5:1:3" << "--sweep には 名前=始め:終わり:点数 か 名前=値1,値2,... を指定します。";
+        QTest::newRow("unknown name") << "Q=1,2"
+                                      << "--sweep の名前「Q」は使えません。使える名前: D, L, e, rho, mu, V, H, N, straight, "
+                                         "elbow45, elbow90, bend90, cross, tee, gate, globe, angle";
+        QTest::newRow("one point") << "V=1:2:1" << "--sweep の点数「1」は 2 から 100000 までの整数です。";
+        QTest::newRow("fractional count") << "V=1:2:2.5" << "--sweep の点数「2.5」は 2 から 100000 までの整数です。";
+        QTest::newRow("not a number") << "V=a:2:3" << "--sweep の範囲「a:2」が数値ではありません。";
+        QTest::newRow("two colons only") << "V=1:2" << "--sweep の範囲「1:2」は 始め:終わり:点数 の形で指定します。";
+        QTest::newRow("empty value") << "V=1,,2" << "--sweep の値の並び「1,,2」に空の値があります。";
+    }
+    void badSweep()
+    {
+        QFETCH(QString, sweep);
+        QFETCH(QString, problem);
+        QString found;
+        QVERIFY(!study::ParseSweep(sweep, found));
+        QCOMPARE(found, problem);
+    }
+};
+
+QTEST_GUILESS_MAIN(StudyOverrides)
+#include "tst_study_overrides.moc"
