@@ -5,9 +5,6 @@
 #include "tst_form1_fixture.h"
 
 #include "windows/frm_about.h"
-#include "windows/frmsttik.h"
-#include "windows/kakudai.h"
-#include "windows/parts.h"
 #include "windows/startup.h"
 
 #include <QPointer>
@@ -22,18 +19,10 @@ struct ToolCase {
 // Opens the tool window with its button in the main window, as the user does.
 ToolCase OpenTool(Form1Fixture& f, const QString& tool)
 {
-    if (tool == u"parts") {
-        f.press(QStringLiteral("kantyouTool"));
-        return {&f.window.parts(), f.window.parts().controls().get<QLineEdit>(QStringLiteral("Text9"))};
-    }
-    if (tool == u"kakudai") {
-        f.press(QStringLiteral("kakudaiCB"));
-        // An expansion's after: OK passes with it.
-        return {&f.window.kakudai(), f.window.kakudai().controls().get<QLineEdit>(QStringLiteral("Text1_5"))};
-    }
-    f.press(QStringLiteral("Check1_1"));
-    f.press(QStringLiteral("Bsttik"));
-    return {&f.window.frmsttik(), f.window.frmsttik().controls().get<QLineEdit>(QStringLiteral("Text1_0"))};
+    QWidget* window = f.openWindow(tool);
+    // An expansion's after for kakudai: OK passes with it.
+    const char* field = tool == u"parts" ? "Text9" : tool == u"kakudai" ? "Text1_5" : "Text1_0";
+    return {window, window->findChild<QLineEdit*>(QLatin1String(field))};
 }
 
 void AddToolRows()

@@ -2,36 +2,10 @@
 
 #include "tst_form1_fixture.h"
 
-#include "windows/frmsttik.h"
-#include "windows/kakudai.h"
-#include "windows/parts.h"
 #include "windows/startup.h"
 
 #include <QApplication>
 #include <QSignalSpy>
-
-namespace {
-
-// The window that holds the button, opened as the user opens it.
-QWidget* OpenWindow(Form1Fixture& f, const QString& window)
-{
-    if (window == u"parts") {
-        f.press(QStringLiteral("kantyouTool"));
-        return &f.window.parts();
-    }
-    if (window == u"kakudai") {
-        f.press(QStringLiteral("kakudaiCB"));
-        return &f.window.kakudai();
-    }
-    if (window == u"frmsttik") {
-        f.press(QStringLiteral("Check1_1"));
-        f.press(QStringLiteral("Bsttik"));
-        return &f.window.frmsttik();
-    }
-    return &f.window;
-}
-
-}  // namespace
 
 class TestEnterPressesButtons : public QObject {
     Q_OBJECT
@@ -65,7 +39,7 @@ private slots:
         QFETCH(int, modifiers);
         Form1Fixture f;
         QVERIFY(f.open());
-        QWidget* holder = OpenWindow(f, window);
+        QWidget* holder = f.openWindow(window);
         QVERIFY(QTest::qWaitForWindowExposed(holder));
         auto* target = holder->findChild<QPushButton*>(button);
         QVERIFY(target);

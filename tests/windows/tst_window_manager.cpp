@@ -4,14 +4,9 @@
 // sends, and xdotool types real keys. Without those programs every test is
 // skipped, saying which one is missing.
 
-#include "support/scripted_dialogs.h"
-#include "windows/app_state.h"
-#include "windows/controls/report_box.h"
-#include "windows/form1.h"
+#include "tst_form1_fixture.h"
+
 #include "windows/frm_about.h"
-#include "windows/frmsttik.h"
-#include "windows/kakudai.h"
-#include "windows/parts.h"
 #include "windows/startup.h"
 
 #include <QAction>
@@ -60,9 +55,7 @@ public:
         if (!number.contains('\n'))
             return QStringLiteral("Xvfb did not start");
         display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        openbox_.setProcessEnvironment(environment);
+        openbox_.setProcessEnvironment(onDisplay());
         openbox_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         for (int attempt = 0; attempt < 100; ++attempt) {
             if (run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}) == 0)
@@ -78,9 +71,7 @@ public:
     int run(const QString& program, const QStringList& arguments) const
     {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(onDisplay());
         process.start(program, arguments);
         if (!process.waitForFinished(10000))
             return -1;
@@ -92,9 +83,7 @@ public:
     bool manages(const QWidget& window) const
     {
         QProcess list;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        list.setProcessEnvironment(environment);
+        list.setProcessEnvironment(onDisplay());
         list.start(QStringLiteral("wmctrl"), {QStringLiteral("-l")});
         list.waitForFinished(10000);
         for (const QByteArray& line : list.readAllStandardOutput().split('\n'))
@@ -114,6 +103,13 @@ public:
     bool type(const QString& key) const { return run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0; }
 
 private:
+    QProcessEnvironment onDisplay() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        return environment;
+    }
+
     QProcess xvfb_;
     QProcess openbox_;
     QString display_;
@@ -121,20 +117,6 @@ private:
 
 Desktop* desktop = nullptr;
 QString unavailable;  // why the desktop could not start
-
-struct Program {
-    AppState state;
-    ScriptedDialogs dialogs;
-    Form1 window{state, dialogs};
-
-    template <typename T>
-    T* get(const char* name) const
-    {
-        return window.controls().get<T>(QLatin1String(name));
-    }
-    void click(const char* name) const { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
-    QWidget* calculate() const { return get<QWidget>("Calcb"); }
-};
 
 // Waits until the window is shown, managed and has the keyboard.
 bool Ready(QWidget& window)
@@ -172,27 +154,13 @@ private slots:
     void closeBoxOfAToolWindowActsAsCancel()
     {
         QFETCH(QString, tool);
-        Program program;
-        program.window.show();
-        QVERIFY(Ready(program.window));
-        QWidget* window = nullptr;
-        QLineEdit* field = nullptr;
-        QString restored;
-        if (tool == u"parts") {
-            program.click("kantyouTool");
-            window = &program.window.parts();
-            field = program.window.parts().controls().get<QLineEdit>(QStringLiteral("Text9"));
-            restored = QStringLiteral("0");
-        } else if (tool == u"kakudai") {
-            program.click("kakudaiCB");
-            window = &program.window.kakudai();
-            field = program.window.kakudai().controls().get<QLineEdit>(QStringLiteral("Text1_5"));
-        } else {
-            program.click("Check1_1");
-            program.click("Bsttik");
-            window = &program.window.frmsttik();
-            field = program.window.frmsttik().controls().get<QLineEdit>(QStringLiteral("Text1_1"));
-        }
+        Form1Fixture f;
+        f.window.show();
+        QVERIFY(Ready(f.window));
+        QWidget* window = f.openWindow(tool);
+        const char* name = tool == u"parts" ? "Text9" : tool == u"kakudai" ? "Text1_5" : "Text1_1";
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        const QString restored = tool == u"parts" ? QStringLiteral("0") : QString();
         QVERIFY(Ready(*window));
         field->setText(QStringLiteral("12"));
 
@@ -200,64 +168,62 @@ private slots:
 
         QTRY_VERIFY(!window->isVisible());
         QCOMPARE(field->text(), restored);
-        QVERIFY(program.calculate()->isEnabled());
-        QVERIFY(program.window.isVisible());
+        QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
+        QVERIFY(f.window.isVisible());
     }
 
     void closeBoxOfTheAboutBoxActsAsOk()
     {
-        Program program;
-        program.window.show();
-        QVERIFY(Ready(program.window));
-        program.window.action(QStringLiteral("version"))->trigger();
-        QPointer<FrmAbout> about = program.window.about();
+        Form1Fixture f;
+        f.window.show();
+        QVERIFY(Ready(f.window));
+        f.window.action(QStringLiteral("version"))->trigger();
+        QPointer<FrmAbout> about = f.window.about();
         QVERIFY(about && Ready(*about));
 
         QVERIFY(desktop->requestClose(*about));
 
         QTRY_VERIFY(!about);
-        QVERIFY(program.window.isVisible());
+        QVERIFY(f.window.isVisible());
     }
 
-    // The window manager gives a newly shown tool window the keyboard; it
-    // opens at the head of its focus order.
+    // Shown and activated under the window manager, the main window and a
+    // tool window open at the head of their focus orders.
     void toolWindowsOpenAtTheHeadOfTheirOrder()
     {
-        Program program;
-        program.window.show();
-        QVERIFY(Ready(program.window));
-        QCOMPARE(QApplication::focusWidget(), program.get<QWidget>("TextD"));
+        Form1Fixture f;
+        f.window.show();
+        QVERIFY(Ready(f.window));
+        QCOMPARE(QApplication::focusWidget(), f.control(QStringLiteral("TextD")));
 
-        program.click("Check1_1");
-        program.click("Bsttik");
-        Frmsttik& mixer = program.window.frmsttik();
-        QVERIFY(Ready(mixer));
-        QCOMPARE(QApplication::focusWidget(), mixer.controls().widget(QStringLiteral("Text1_0")));
+        QWidget* mixer = f.openWindow(QStringLiteral("frmsttik"));
+        QVERIFY(Ready(*mixer));
+        QCOMPARE(QApplication::focusWidget(), mixer->findChild<QWidget*>(QStringLiteral("Text1_0")));
     }
 
     // Return typed on the X display presses the button that has the focus:
     // kakudai's OK, where it opens, and 計算 reached with Tab.
     void returnPressesTheFocusedButton()
     {
-        Program program;
-        program.window.show();
-        QVERIFY(Ready(program.window));
-        program.click("kakudaiCB");
-        Kakudai& kakudai = program.window.kakudai();
+        Form1Fixture f;
+        f.window.show();
+        QVERIFY(Ready(f.window));
+        f.press(QStringLiteral("kakudaiCB"));
+        Kakudai& kakudai = f.window.kakudai();
         QVERIFY(Ready(kakudai));
         QCOMPARE(QApplication::focusWidget(), kakudai.controls().widget(QStringLiteral("Command1")));
 
         QVERIFY(desktop->type(QStringLiteral("Return")));
         QTRY_VERIFY(!kakudai.isVisible());
-        QVERIFY(program.calculate()->isEnabled());
+        QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
 
-        QVERIFY(Ready(program.window));
-        program.get<QWidget>("kakudaiCB")->setFocus();
+        QVERIFY(Ready(f.window));
+        f.control(QStringLiteral("kakudaiCB"))->setFocus();
         QVERIFY(desktop->type(QStringLiteral("Tab")));
-        QTRY_COMPARE(QApplication::focusWidget(), program.calculate());
+        QTRY_COMPARE(QApplication::focusWidget(), f.control(QStringLiteral("Calcb")));
         QVERIFY(desktop->type(QStringLiteral("KP_Enter")));
-        QTRY_COMPARE(program.get<QListWidget>("List1")->count(), 1);
-        QVERIFY(program.get<ReportBox>("Text3")->text().startsWith(QStringLiteral("計算結果")));
+        QTRY_COMPARE(f.list()->count(), 1);
+        QVERIFY(f.report().startsWith(QStringLiteral("計算結果")));
     }
 };
 
