@@ -118,19 +118,23 @@ private:
 Desktop* desktop = nullptr;
 QString unavailable;  // why the desktop could not start
 
+// Generous, for a machine busy with other work: each wait ends as soon as
+// its condition holds.
+constexpr int Patience = 20000;
+
 // Waits until the window is shown, managed and has the keyboard.
 bool Ready(QWidget& window)
 {
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window, Patience))
         return false;
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(Patience);
     while (!desktop->manages(window)) {
         if (deadline.hasExpired())
             return false;
         QTest::qWait(50);
     }
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, Patience);
 }
 
 }  // namespace
@@ -166,7 +170,7 @@ private slots:
 
         QVERIFY(desktop->requestClose(*window));
 
-        QTRY_VERIFY(!window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), Patience);
         QCOMPARE(field->text(), restored);
         QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
         QVERIFY(f.window.isVisible());
@@ -183,7 +187,7 @@ private slots:
 
         QVERIFY(desktop->requestClose(*about));
 
-        QTRY_VERIFY(!about);
+        QTRY_VERIFY_WITH_TIMEOUT(!about, Patience);
         QVERIFY(f.window.isVisible());
     }
 
@@ -214,15 +218,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), kakudai.controls().widget(QStringLiteral("Command1")));
 
         QVERIFY(desktop->type(QStringLiteral("Return")));
-        QTRY_VERIFY(!kakudai.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!kakudai.isVisible(), Patience);
         QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
 
         QVERIFY(Ready(f.window));
         f.control(QStringLiteral("kakudaiCB"))->setFocus();
         QVERIFY(desktop->type(QStringLiteral("Tab")));
-        QTRY_COMPARE(QApplication::focusWidget(), f.control(QStringLiteral("Calcb")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f.control(QStringLiteral("Calcb")), Patience);
         QVERIFY(desktop->type(QStringLiteral("KP_Enter")));
-        QTRY_COMPARE(f.list()->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.list()->count(), 1, Patience);
         QVERIFY(f.report().startsWith(QStringLiteral("計算結果")));
     }
 };
@@ -236,6 +240,10 @@ int main(int argc, char* argv[])
         desktop = &started;
         qputenv("DISPLAY", started.display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // The private display has no session bus either. With no address
+        // libdbus would try to launch one for it and keep the buffer of that
+        // attempt to the end; an address that names nothing is simply refused.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     }
     QApplication application(argc, argv);
     InstallFontSubstitutions();
