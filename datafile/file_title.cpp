@@ -4,12 +4,8 @@ namespace datafile {
 
 QString FileTitle(const QString& path)
 {
-    for (qsizetype i = path.size() - 1; i >= 0; --i) {
-        const QChar c = path[i];
-        if (c == u'\\' || c == u':' || c == u'/')
-            return path.mid(i + 1);
-    }
-    return QString();
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.mid(slash + 1);
 }
 
 }  // namespace datafile

@@ -6,10 +6,9 @@
 
 namespace datafile {
 
-// The text after the last "\", ":" or "/" of path; the empty text when none
-// of them occurs or the last one is the path's last character. "/" counts as
-// well because paths on Linux use it; a bare name without any separator
-// still gives the empty text.
+// The text after the last "/" of path; the empty text when there is none or
+// it is the path's last character. Only "/" separates folders on Linux: ":"
+// and "\" are ordinary characters of a file name there.
 QString FileTitle(const QString& path);
 
 }  // namespace datafile

@@ -3,6 +3,7 @@
 #include "windows/controls/check_box.h"
 #include "windows/controls/command_button.h"
 #include "windows/controls/frame_box.h"
+#include "windows/controls/list_box.h"
 #include "windows/controls/list_combo.h"
 #include "windows/controls/report_box.h"
 #include "windows/controls/spinner.h"
@@ -22,12 +23,16 @@ const QColor windowFrame(0, 0, 0);   // system colour 6
 const QColor menuText(0, 0, 0);      // system colour 7
 const QColor activeCaption(0, 0, 128);  // system colour 2
 const QColor captionText(255, 255, 255);  // system colour 9
+const QColor disabledText(128, 128, 128);  // grey: stands apart from yellow and black on every background
 
 void setColours(QWidget* widget, const QColor& text, const QColor* background)
 {
     QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
         palette.setColor(role, text);
+        // A disabled control keeps its background and greys its text.
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    }
     if (background) {
         for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
             palette.setColor(role, *background);
@@ -77,7 +82,7 @@ QWidget* create(const ControlRow& row, QWidget* parent)
         return combo;
     }
     case ControlKind::ListBox:
-        return new QListWidget(parent);
+        return new ListBox(parent);
     case ControlKind::CheckBox:
         return new CheckBox(text, parent);
     case ControlKind::Frame:

@@ -18,7 +18,7 @@ enum class ControlKind {
     Button,
     ListCombo,    // list-only ListCombo
     EditCombo,    // editable QComboBox
-    ListBox,      // QListWidget
+    ListBox,      // ListBox
     CheckBox,     // CheckBox with 0/1/2
     Frame,        // QGroupBox
     Spinner,      // Spinner; uses the spinner fields of the row

@@ -110,10 +110,14 @@ void Form1::setTabOrderAsLaidOut()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program: every other window goes with it.
-    for (QWidget* window : {static_cast<QWidget*>(about_.data()), static_cast<QWidget*>(parts_.data()),
-                            static_cast<QWidget*>(kakudai_.data()), static_cast<QWidget*>(frmsttik_.data())})
+    // Closing the main window ends the program: every other window goes with
+    // it. The tool windows are hidden rather than closed, since a close
+    // request to them means their cancel button.
+    if (about_)
+        about_->close();
+    for (QWidget* window : {static_cast<QWidget*>(parts_.data()), static_cast<QWidget*>(kakudai_.data()),
+                            static_cast<QWidget*>(frmsttik_.data())})
         if (window)
-            window->close();
+            window->hide();
     event->accept();
 }

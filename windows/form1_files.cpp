@@ -31,17 +31,24 @@ void Form1::openCommand()
 {
     // Cancel leaves the dialog's name, which is the current path, so the
     // current file is read again.
-    if (const std::optional<QString> chosen =
-            dialogs_.openFileName(this, fileRequest(QStringLiteral("ファイルを開く"), dialogFileName_)))
-        dialogFileName_ = *chosen;
-    state_.currentPath = dialogFileName_;
+    const std::optional<QString> chosen =
+        dialogs_.openFileName(this, fileRequest(QStringLiteral("ファイルを開く"), dialogFileName_));
+    const QString path = chosen.value_or(dialogFileName_);
 
     WindowCaseFields fields(*this);
-    const datafile::LoadResult result = datafile::LoadCase(state_.currentPath, fields);
+    const datafile::LoadResult result = datafile::LoadCase(path, fields);
+    if (result.status == datafile::LoadStatus::Failed) {
+        // A refused file changed nothing, so the file the caption names stays
+        // the current one: a later save or exit question must not aim at the
+        // refused file.
+        if (result.error)
+            ShowError(dialogs_, this, result.error->message);
+        return;
+    }
+    dialogFileName_ = path;
+    state_.currentPath = path;
     if (result.ok())
         setWindowTitle(captionFor(result.title));
-    else if (result.status == datafile::LoadStatus::Failed && result.error)
-        ShowError(dialogs_, this, result.error->message);
 }
 
 bool Form1::saveToCurrentPath()

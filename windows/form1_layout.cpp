@@ -16,7 +16,7 @@ constexpr SpinnerRange tubesRange{0, 1, 1, 0};
 const ControlRow rows[] = {
     {.name = "Label1", .kind = K::BoxedLabel, .text = u"円形配管内の圧力損失計算", .left = 60, .top = 0, .width = 5595, .height = 375, .font = PGothic(14.25, true), .centred = true},
     {.name = "Label2_0", .kind = K::Label, .text = u"管  内  径     　Ｄ　[mm]", .left = 120, .top = 600, .width = 1935, .height = 255},
-    {.name = "TextD", .kind = K::TextBox, .text = u"1", .left = 2160, .top = 600, .width = 1095, .height = 270, .look = L::YellowOnFrame, .tooltip = u"配管の内径を mm で入力します（下のインチ呼び径からも変換できます）"},
+    {.name = "TextD", .kind = K::TextBox, .text = u"1", .left = 2160, .top = 600, .width = 1095, .height = 270, .look = L::YellowOnFrame, .tooltip = u"配管の内径を mm で入力します（右のインチ呼び径からも変換できます）"},
     {.name = "InpB", .kind = K::Button, .text = u"＜変換入力", .left = 3300, .top = 600, .width = 1095, .height = 315, .tooltip = u"右のインチ入力値をメートルに変換します"},
     {.name = "Combo1", .kind = K::ListCombo, .left = 4440, .top = 600, .width = 1275, .height = 300, .look = L::YellowOnFrame, .tooltip = u"インチ呼び径"},
     {.name = "Label2_1", .kind = K::Label, .text = u"有効管長        L   [m]　　", .left = 120, .top = 960, .width = 1935, .height = 255},

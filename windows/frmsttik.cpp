@@ -59,6 +59,8 @@ Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
     chain(Field(controls_, 4));
     chain(enterButton);
     chain(cancelButton);
+    // The chain is a ring; make the window open at its head.
+    Field(controls_, 0)->setFocus();
 
     // itemClicked also for the row that is already selected, so that a second
     // click on it undoes hand edits; selection changes cover the arrow keys.
@@ -110,4 +112,9 @@ void Frmsttik::cancel()
         Field(controls_, i)->setText(savedMixer_[i]);
     emit closedByButton();
     hide();
+}
+
+void Frmsttik::closeEvent(QCloseEvent* event)
+{
+    CloseAsCancel(event, controls_.get<QPushButton>(QStringLiteral("Command2")));
 }

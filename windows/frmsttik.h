@@ -21,6 +21,10 @@ public:
     // The texts of KOL, K'OL and KOT as they stand now.
     calc::MixerCoefficientTexts coefficients() const;
 
+protected:
+    // A window manager's close box acts as the cancel button.
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     // 入力 passed its checks: the main window writes diameter into TextD, then
     // length into Text2, and marks the mixer as entered.

@@ -137,3 +137,8 @@ void Kakudai::cancel()
     emit closedByButton();
     hide();
 }
+
+void Kakudai::closeEvent(QCloseEvent* event)
+{
+    CloseAsCancel(event, controls_.get<QPushButton>(QStringLiteral("Command2")));
+}

@@ -21,6 +21,10 @@ public:
     // The twenty field texts as they stand now (not the snapshot).
     calc::DiameterTexts diameters() const;
 
+protected:
+    // A window manager's close box acts as the cancel button.
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     // OK passed or cancel was pressed: the main window enables 計算 again.
     void closedByButton();

@@ -90,6 +90,7 @@ void Parts::enter()
         savedCounts_[static_cast<std::size_t>(i)] = static_cast<float>(controls_.get<Spinner>(spinnerName(i))->value());
     savedCounts_[StraightLengthRow] = static_cast<float>(calc::ReadNumber(straightLength()));
     savedStraightText_ = straightLength();
+    entered_ = true;
     controls_.get<QPushButton>(QStringLiteral("Command2"))->setEnabled(false);
     hide();
 }
@@ -124,6 +125,15 @@ void Parts::cancel()
     // Recompute rather than restore the old caption, so that this window's
     // display, Text9 and the main window's length agree after cancel.
     emit inputsChanged();
+    // Before any enter there is no length to go back to: the display is
+    // left empty, as it was when the window was made.
+    if (!entered_)
+        setLengthDisplay(QString());
     controls_.get<QPushButton>(QStringLiteral("Command2"))->setEnabled(false);
     hide();
+}
+
+void Parts::closeEvent(QCloseEvent* event)
+{
+    CloseAsCancel(event, controls_.get<QPushButton>(QStringLiteral("Command3")));
 }

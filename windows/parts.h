@@ -22,6 +22,10 @@ public:
     // Label12, written by the effective-length computation.
     void setLengthDisplay(const QString& text);
 
+protected:
+    // A window manager's close box acts as the cancel button.
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     // A count or the straight length changed: the effective length must be recomputed.
     void inputsChanged();
@@ -36,4 +40,5 @@ private:
     Controls controls_;
     std::array<float, calc::FittingCount + 1> savedCounts_{};  // SavedCounts; index 8 is the straight length
     QString savedStraightText_;  // Text9 as entered, for a length its number text cannot stand for
+    bool entered_ = false;       // 入力 has taken a snapshot
 };

@@ -10,15 +10,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("drive and folder") << QStringLiteral("C:\\data\\case1.txt") << QStringLiteral("case1.txt");
-        QTest::newRow("drive only") << QStringLiteral("C:case1.txt") << QStringLiteral("case1.txt");
         QTest::newRow("bare name") << QStringLiteral("case1.txt") << QString();
-        QTest::newRow("ends in backslash") << QStringLiteral("C:\\data\\") << QString();
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("slash path") << QStringLiteral("/home/user/ケース.txt") << QStringLiteral("ケース.txt");
         QTest::newRow("ends in slash") << QStringLiteral("/home/user/") << QString();
-        QTest::newRow("last separator wins") << QStringLiteral("a\\b/c:d.txt") << QStringLiteral("d.txt");
-        QTest::newRow("colon in a Linux name") << QStringLiteral("/tmp/a:b.txt") << QStringLiteral("b.txt");
+        QTest::newRow("root file") << QStringLiteral("/case1.txt") << QStringLiteral("case1.txt");
+        // ":" and "\" are ordinary characters of a Linux file name.
+        QTest::newRow("colon in a Linux name") << QStringLiteral("/tmp/a:b.txt") << QStringLiteral("a:b.txt");
+        QTest::newRow("backslash in a Linux name") << QStringLiteral("/tmp/a\\b.txt") << QStringLiteral("a\\b.txt");
+        QTest::newRow("drive-like name in a folder") << QStringLiteral("/tmp/C:\\data\\case1.txt")
+                                                     << QStringLiteral("C:\\data\\case1.txt");
+        QTest::newRow("last slash wins") << QStringLiteral("a\\b/c:d/e.txt") << QStringLiteral("e.txt");
+        QTest::newRow("no slash at all") << QStringLiteral("C:\\data\\case1.txt") << QString();
     }
     void fileTitle()
     {

@@ -235,6 +235,64 @@ private slots:
         QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
     }
 
+    // The caption, the current path and the dialog's name name one file: a
+    // refused open leaves all three on the earlier file, so that neither a
+    // save nor the exit question aims at the refused one.
+    void aRefusedOpenKeepsTheCurrentFile()
+    {
+        QTemporaryDir folder;
+        const QString good = folder.filePath(QStringLiteral("good.txt"));
+        const QString broken = folder.filePath(QStringLiteral("broken.txt"));
+        writeAll(good, readAll(fixture("fresh.txt")));
+        const QByteArray brokenBytes("[broken.txt]\r\ncut off after line 1\r\n");
+        writeAll(broken, brokenBytes);
+        Program program;
+        program.open(good);
+        program.calculateWorkedExample();
+
+        program.open(broken);
+        QCOMPARE(program.dialogs.shown.size(), 1);
+        QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
+        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - good.txt"));
+        QCOMPARE(program.state.currentPath, good);
+
+        // The next dialog offers the earlier file again.
+        program.save(QString());
+        QCOMPARE(program.dialogs.fileRequests.last().fileName, good);
+        program.open(QString());
+        QCOMPARE(program.dialogs.fileRequests.last().fileName, good);
+        QCOMPARE(program.dialogs.shown.size(), 1);
+
+        program.calculateWorkedExample();
+        program.dialogs.answers.push_back(Answer::Yes);
+        program.press(Qt::CTRL | Qt::Key_X);
+        QCOMPARE(program.dialogs.shown.last().text, QStringLiteral("good.txtを保存していいですか"));
+        QCOMPARE(readAll(broken), brokenBytes);
+        QVERIFY(readAll(good).endsWith("3.828781\r\n3.828781\r\n"));
+    }
+
+    // Only "/" separates folders on Linux; ":" and "\" belong to the name.
+    void aLinuxFileNameIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("colon") << QStringLiteral("a:b.txt");
+        QTest::newRow("backslash") << QStringLiteral("a\\b.txt");
+        QTest::newRow("drive-like") << QStringLiteral("C:case1.txt");
+    }
+    void aLinuxFileNameIsShownWhole()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        Program program;
+        program.save(path);
+        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - ") + name);
+        QCOMPARE(readAll(path).split('\r').constFirst(), "[" + name.toLatin1() + "]");
+        program.calculateWorkedExample();
+        QTest::mouseClick(program.get<QPushButton>("fileclose"), Qt::LeftButton);
+        QCOMPARE(program.dialogs.lastText(), name + QStringLiteral("を保存していいですか"));
+    }
+
     void aFailedSaveIsToldAndChangesNothing()
     {
         QTemporaryDir folder;

@@ -71,6 +71,9 @@ void TestForm1::startsWithItsInitialTexts()
     QCOMPARE(f.list()->count(), 0);
     QCOMPARE(f.focusedControl(), QStringLiteral("TextD"));
     QVERIFY(!f.state.modified);
+    // The size list stands to the right of the diameter, and its tooltip says so.
+    QVERIFY(f.control(QStringLiteral("TextD"))->toolTip().contains(QStringLiteral("右のインチ呼び径")));
+    QVERIFY(f.control(QStringLiteral("Combo1"))->x() > f.control(QStringLiteral("TextD"))->x());
 }
 
 void TestForm1::workedExampleFromTypedText()

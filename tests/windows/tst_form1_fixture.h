@@ -7,6 +7,9 @@
 #include "windows/controls/report_box.h"
 #include "windows/form1.h"
 #include "windows/form1_layout.h"
+#include "windows/frmsttik.h"
+#include "windows/kakudai.h"
+#include "windows/parts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -98,6 +101,27 @@ struct Form1Fixture {
 
     void retype(const QString& name, const QString& text) { Retype(field(name), text); }
     void press(const QString& name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+
+    // Opens "parts", "kakudai" or "frmsttik" with its button, as the user
+    // does; the static mixer's button first needs its option ticked. Any
+    // other name is the main window itself.
+    QWidget* openWindow(const QString& name)
+    {
+        if (name == u"parts") {
+            press(QStringLiteral("kantyouTool"));
+            return &window.parts();
+        }
+        if (name == u"kakudai") {
+            press(QStringLiteral("kakudaiCB"));
+            return &window.kakudai();
+        }
+        if (name == u"frmsttik") {
+            press(QStringLiteral("Check1_1"));
+            press(QStringLiteral("Bsttik"));
+            return &window.frmsttik();
+        }
+        return &window;
+    }
 
     // The main window's control that holds the window's focus (a combo box's
     // own line edit counts as the combo box).

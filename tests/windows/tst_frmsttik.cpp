@@ -250,7 +250,8 @@ void TestFrmsttik::arrowKeysCopyAndTabbingInDoesNot()
 void TestFrmsttik::focusOrder()
 {
     Fixture f;
-    f.field(0)->setFocus();
+    // The window opens at the head of its order.
+    QCOMPARE(QApplication::focusWidget(), f.field(0));
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int step = 0; step < 8; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

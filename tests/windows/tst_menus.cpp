@@ -190,7 +190,26 @@ void TestMenus::aboutBox()
     QCOMPARE(aboutText(about, "lblTitle"), QStringLiteral("Quelmar"));
     QCOMPARE(aboutText(about, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ   1.40"));
     QCOMPARE(aboutText(about, "cmdOK"), QStringLiteral("OK"));
-    QVERIFY(!aboutText(about, "lblDescription").isEmpty());
+    // The author and the date take two lines; each fits the box, so that
+    // no wrap by width cuts the date.
+    auto* description = about->findChild<QLabel*>(QStringLiteral("lblDescription"));
+    const QStringList lines = description->text().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.last().contains(QStringLiteral("2026年12月")));
+    for (const QString& line : lines)
+        QVERIFY2(description->fontMetrics().horizontalAdvance(line) <= description->contentsRect().width(),
+                 qPrintable(line));
+    // Both lines are drawn whole: no ink on the box's last rows, some in its lower half.
+    const QImage drawn = description->grab().toImage();
+    auto inkInRows = [&drawn](int from, int to) {
+        int ink = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                ink += qGray(drawn.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    QCOMPARE(inkInRows(drawn.height() - 2, drawn.height()), 0);
+    QVERIFY(inkInRows(drawn.height() / 2, drawn.height()) > 0);
     // The program's picture, shared with the windows' icon, is built into the program.
     const auto* picture = about->findChild<QLabel*>(QStringLiteral("picIcon"));
     QVERIFY(picture);

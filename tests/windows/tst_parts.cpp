@@ -348,9 +348,20 @@ void TestParts::cancelBeforeAnyEnter()
     }
     QCOMPARE(f.text9()->text(), QStringLiteral("0"));
     QCOMPARE(f.spinner(8)->value(), 0);
-    f.verifyLength(QStringLiteral("0"));
+    // The main window follows the restored counts; the display has no
+    // entered length to show and is empty, as at creation.
+    QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("0"));
+    QCOMPARE(f.display(), QString());
     QVERIFY(!f.button("Command2")->isEnabled());
     QVERIFY(!f.parts().isVisible());
+
+    // Once entered, a cancel shows the length again.
+    QVERIFY(f.openParts());
+    f.enterFittings(Counts{0, 1}, QStringLiteral("5"));
+    f.pressParts("Command2");
+    QVERIFY(f.openParts());
+    f.pressParts("Command3");
+    f.verifyLength(QStringLiteral("5.69"));
 }
 
 void TestParts::tabOrder_data()

@@ -1,6 +1,7 @@
 #pragma once
 // A push button whose caption wraps onto further lines when the button is
-// too narrow for it, as "リスト計算" on its narrow button does.
+// too narrow for it, as "リスト計算" on its narrow button does. Return and
+// Enter press it when it has the focus, as Space does.
 
 #include <QPushButton>
 
@@ -11,4 +12,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,5 +1,8 @@
 #include "windows/controls/list_combo.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
+
 ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) { setMaxVisibleItems(12); }
 
 void ListCombo::setItems(const QStringList& items)
@@ -16,4 +19,14 @@ bool ListCombo::trySetText(const QString& text)
         return false;
     setCurrentIndex(index);
     return true;
+}
+
+void ListCombo::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    // A list-only box pops its list up in the style of a menu, and the menu's
+    // colours would show black on white under a yellow-on-black box. The
+    // list's own colours win over those of the window it pops up in.
+    if (event->type() == QEvent::PaletteChange)
+        view()->setPalette(palette());
 }

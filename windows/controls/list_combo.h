@@ -1,5 +1,6 @@
 #pragma once
 // A list-only combo box: its text is empty (no selection) or one of its items.
+// Its pop-up list shows the box's own colours.
 
 #include <QComboBox>
 
@@ -12,4 +13,7 @@ public:
 
     // False, and nothing changes, for a text that is not an item.
     [[nodiscard]] bool trySetText(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
 };

@@ -1,6 +1,9 @@
 #include "windows/controls/spinner.h"
 
+#include "windows/controls/focus_mark.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <limits>
@@ -54,4 +57,13 @@ void Spinner::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void Spinner::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusMark(painter, rect(), *this);
+    }
 }

@@ -2,7 +2,8 @@
 // A small vertical scroll bar used as a spinner: a 16-bit value with its
 // minimum at the top, a small and a large step, keyboard focus (arrows,
 // PageUp/PageDown, Home, End), and a value set from code that lies outside
-// the range is refused instead of clamped.
+// the range is refused instead of clamped. The style draws no focus on a
+// scroll bar, so a focused spinner carries a mark of its own.
 
 #include <QScrollBar>
 
@@ -19,4 +20,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -15,7 +15,7 @@ void PaintTightly(QLabel* label)
 {
     const QRectF box = label->contentsRect();
     const double em = QFontInfo(label->font()).pixelSize();
-    QTextLayout layout(label->text(), label->font());
+    QTextLayout layout(QString(label->text()).replace(u'\n', QChar::LineSeparator), label->font());
     QTextOption option(label->alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -1,0 +1,254 @@
+// The windows under a real window manager: the test starts its own Xvfb
+// display with openbox on it and runs the windows there on the xcb
+// platform. wmctrl sends the close request that a click on a close box
+// sends, and xdotool types real keys. Without those programs every test is
+// skipped, saying which one is missing.
+
+#include "tst_form1_fixture.h"
+
+#include "windows/frm_about.h"
+#include "windows/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// A private X display with a window manager, for the life of the test.
+class Desktop {
+public:
+    Desktop() = default;
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop()
+    {
+        for (QProcess* process : {&openbox_, &xvfb_}) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(1000);
+        }
+    }
+
+    // Empty when the display and its window manager run; else why not.
+    QString start()
+    {
+        for (const char* tool : {"Xvfb", "openbox", "wmctrl", "xdotool"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                return QStringLiteral("%1 is not installed (scripts/setup.sh installs it)").arg(QLatin1String(tool));
+        // -displayfd picks a free display and writes its number to stdout.
+        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+        QByteArray number;
+        while (!number.contains('\n') && xvfb_.waitForReadyRead(10000))
+            number += xvfb_.readAllStandardOutput();
+        if (!number.contains('\n'))
+            return QStringLiteral("Xvfb did not start");
+        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        openbox_.setProcessEnvironment(onDisplay());
+        openbox_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}) == 0)
+                return QString();
+            QThread::msleep(100);
+        }
+        return QStringLiteral("openbox did not start on the display");
+    }
+
+    QString display() const { return display_; }
+
+    // Runs a tool against the display; its exit status, or -1.
+    int run(const QString& program, const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(onDisplay());
+        process.start(program, arguments);
+        if (!process.waitForFinished(10000))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    // Whether the window manager has taken the window on, so that it will pass
+    // requests about it on.
+    bool manages(const QWidget& window) const
+    {
+        QProcess list;
+        list.setProcessEnvironment(onDisplay());
+        list.start(QStringLiteral("wmctrl"), {QStringLiteral("-l")});
+        list.waitForFinished(10000);
+        for (const QByteArray& line : list.readAllStandardOutput().split('\n'))
+            if (line.split(' ').value(0).toULongLong(nullptr, 16) == window.winId())
+                return true;
+        return false;
+    }
+
+    // The close request of the window's close box.
+    bool requestClose(const QWidget& window) const
+    {
+        return run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window.winId())})
+               == 0;
+    }
+
+    // A real key press on the display, to whichever window has the keyboard.
+    bool type(const QString& key) const { return run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0; }
+
+private:
+    QProcessEnvironment onDisplay() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        return environment;
+    }
+
+    QProcess xvfb_;
+    QProcess openbox_;
+    QString display_;
+};
+
+Desktop* desktop = nullptr;
+QString unavailable;  // why the desktop could not start
+
+// Generous, for a machine busy with other work: each wait ends as soon as
+// its condition holds.
+constexpr int Patience = 20000;
+
+// Waits until the window is shown, managed and has the keyboard.
+bool Ready(QWidget& window)
+{
+    if (!QTest::qWaitForWindowExposed(&window, Patience))
+        return false;
+    const QDeadlineTimer deadline(Patience);
+    while (!desktop->manages(window)) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window, Patience);
+}
+
+}  // namespace
+
+class TestWindowManager : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(unavailable));
+    }
+
+    void closeBoxOfAToolWindowActsAsCancel_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("有効管長の計算") << QStringLiteral("parts");
+        QTest::newRow("拡大縮小") << QStringLiteral("kakudai");
+        QTest::newRow("スタティックミキサー") << QStringLiteral("frmsttik");
+    }
+    void closeBoxOfAToolWindowActsAsCancel()
+    {
+        QFETCH(QString, tool);
+        Form1Fixture f;
+        f.window.show();
+        QVERIFY(Ready(f.window));
+        QWidget* window = f.openWindow(tool);
+        const char* name = tool == u"parts" ? "Text9" : tool == u"kakudai" ? "Text1_5" : "Text1_1";
+        auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+        const QString restored = tool == u"parts" ? QStringLiteral("0") : QString();
+        QVERIFY(Ready(*window));
+        field->setText(QStringLiteral("12"));
+
+        QVERIFY(desktop->requestClose(*window));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), Patience);
+        QCOMPARE(field->text(), restored);
+        QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
+        QVERIFY(f.window.isVisible());
+    }
+
+    void closeBoxOfTheAboutBoxActsAsOk()
+    {
+        Form1Fixture f;
+        f.window.show();
+        QVERIFY(Ready(f.window));
+        f.window.action(QStringLiteral("version"))->trigger();
+        QPointer<FrmAbout> about = f.window.about();
+        QVERIFY(about && Ready(*about));
+
+        QVERIFY(desktop->requestClose(*about));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!about, Patience);
+        QVERIFY(f.window.isVisible());
+    }
+
+    // Shown and activated under the window manager, the main window and a
+    // tool window open at the head of their focus orders.
+    void toolWindowsOpenAtTheHeadOfTheirOrder()
+    {
+        Form1Fixture f;
+        f.window.show();
+        QVERIFY(Ready(f.window));
+        QCOMPARE(QApplication::focusWidget(), f.control(QStringLiteral("TextD")));
+
+        QWidget* mixer = f.openWindow(QStringLiteral("frmsttik"));
+        QVERIFY(Ready(*mixer));
+        QCOMPARE(QApplication::focusWidget(), mixer->findChild<QWidget*>(QStringLiteral("Text1_0")));
+    }
+
+    // Return typed on the X display presses the button that has the focus:
+    // kakudai's OK, where it opens, and 計算 reached with Tab.
+    void returnPressesTheFocusedButton()
+    {
+        Form1Fixture f;
+        f.window.show();
+        QVERIFY(Ready(f.window));
+        f.press(QStringLiteral("kakudaiCB"));
+        Kakudai& kakudai = f.window.kakudai();
+        QVERIFY(Ready(kakudai));
+        QCOMPARE(QApplication::focusWidget(), kakudai.controls().widget(QStringLiteral("Command1")));
+
+        QVERIFY(desktop->type(QStringLiteral("Return")));
+        QTRY_VERIFY_WITH_TIMEOUT(!kakudai.isVisible(), Patience);
+        QVERIFY(f.control(QStringLiteral("Calcb"))->isEnabled());
+
+        QVERIFY(Ready(f.window));
+        f.control(QStringLiteral("kakudaiCB"))->setFocus();
+        QVERIFY(desktop->type(QStringLiteral("Tab")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f.control(QStringLiteral("Calcb")), Patience);
+        QVERIFY(desktop->type(QStringLiteral("KP_Enter")));
+        QTRY_COMPARE_WITH_TIMEOUT(f.list()->count(), 1, Patience);
+        QVERIFY(f.report().startsWith(QStringLiteral("計算結果")));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The display must run before the application connects to it.
+    Desktop started;
+    unavailable = started.start();
+    if (unavailable.isEmpty()) {
+        desktop = &started;
+        qputenv("DISPLAY", started.display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        // The private display has no session bus either. With no address
+        // libdbus would try to launch one for it and keep the buffer of that
+        // attempt to the end; an address that names nothing is simply refused.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    }
+    QApplication application(argc, argv);
+    InstallFontSubstitutions();
+    TestWindowManager test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_window_manager.moc"
