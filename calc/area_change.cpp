@@ -28,9 +28,10 @@ bool accumulate(float& sum, double term)
 std::optional<float> ExpansionLoss(float V, const DiameterTexts& d)
 {
     float sum = 0.0f;
-    for (int r = 0; r < 5; ++r) {
-        const QString& before = d[static_cast<std::size_t>(r)];
-        const QString& after = d[static_cast<std::size_t>(r + 5)];
+    for (int r = 0; r < AreaChangeRows; ++r) {
+        const DiameterPair fields = ExpansionFields(r);
+        const QString& before = d[static_cast<std::size_t>(fields.before)];
+        const QString& after = d[static_cast<std::size_t>(fields.after)];
         if (!usable(before))
             continue;
         const float u1 = velocity(V, ReadNumber(before));
@@ -51,9 +52,10 @@ std::optional<float> ExpansionLoss(float V, const DiameterTexts& d)
 std::optional<float> ContractionLoss(float V, const DiameterTexts& d)
 {
     float sum = 0.0f;
-    for (int r = 0; r < 5; ++r) {
-        const QString& before = d[static_cast<std::size_t>(10 + r)];
-        const QString& after = d[static_cast<std::size_t>(15 + r)];
+    for (int r = 0; r < AreaChangeRows; ++r) {
+        const DiameterPair fields = ContractionFields(r);
+        const QString& before = d[static_cast<std::size_t>(fields.before)];
+        const QString& after = d[static_cast<std::size_t>(fields.after)];
         float K = 0.0f;
         if (IsInfinityMarker(before)) {
             if (!usable(after))

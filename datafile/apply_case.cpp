@@ -1,5 +1,7 @@
 #include "datafile/apply_case.h"
 
+#include "calc/area_change.h"
+
 #include "calc/numeric_text.h"
 
 #include <algorithm>
@@ -66,13 +68,15 @@ void ApplyCase(const CaseFile& file, CaseFields& fields)
     // 14. The effective-length display, after every recomputation.
     fields.setText(Field::Label12, file.value(Field::Label12));
     // 15. The expansion and contraction rows, row by row.
-    const auto setRow = [&](int before) {  // Text1(before) and its partner Text1(before + 5)
-        for (const Field field : {ArrayField(Field::KakudaiText1_0, before), ArrayField(Field::KakudaiText1_0, before + 5)})
+    const auto setRow = [&](calc::DiameterPair pair) {
+        for (const int index : {pair.before, pair.after}) {
+            const Field field = ArrayField(Field::KakudaiText1_0, index);
             fields.setText(field, file.value(field));
+        }
     };
-    for (int i = 0; i < 5; ++i) {
-        setRow(i);       // expansion row i
-        setRow(10 + i);  // contraction row i
+    for (int i = 0; i < calc::AreaChangeRows; ++i) {
+        setRow(calc::ExpansionFields(i));
+        setRow(calc::ContractionFields(i));
     }
     // 16. The static mixer values.
     for (int i = 0; i < 5; ++i)

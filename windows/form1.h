@@ -4,6 +4,7 @@
 // windows, which it creates on first use.
 
 #include "windows/control_table.h"
+#include "windows/form1_layout.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,6 +24,7 @@ public:
     ~Form1() override;
 
     const Controls& controls() const { return controls_; }
+    const Form1Ui& ui() const { return ui_; }
     AppState& state() { return state_; }
 
     // The secondary windows, created hidden with their initial values on first use.
@@ -52,7 +54,6 @@ private:
     void connectInputs();
     void connectOptions();
     void createMenus();
-    void setTabOrderAsLaidOut();
 
     void convertNominalSize();
     void spinnerChanged(int index);
@@ -68,12 +69,13 @@ private:
     void showHelp();
     void showAbout();
     void enableCalculate();
-    // Writes the case to CurrentPath; false, after telling the user, when it fails.
+    // Writes the case to the current path; false, after telling the user, when it fails.
     bool saveToCurrentPath();
 
     AppState& state_;
     Dialogs& dialogs_;
     Controls controls_;
+    Form1Ui ui_{};
     QPointer<Parts> parts_;
     QPointer<Kakudai> kakudai_;
     QPointer<Frmsttik> frmsttik_;

@@ -8,6 +8,8 @@
 #include "windows/app_state.h"
 #include "windows/controls/check_box.h"
 #include "windows/controls/report_box.h"
+#include "windows/controls/spinner.h"
+#include "windows/controls/text_box.h"
 #include "windows/dialogs.h"
 #include "windows/frmsttik.h"
 #include "windows/kakudai.h"
@@ -19,43 +21,42 @@
 
 namespace {
 
-const char* focusControl(calc::InputField field)
+QWidget* focusControl(const Form1Ui& ui, calc::InputField field)
 {
     switch (field) {
     case calc::InputField::Roughness:
-        return "Combo2";
+        return ui.Combo2;
     case calc::InputField::Diameter:
-        return "TextD";
+        return ui.TextD;
     case calc::InputField::Length:
-        return "Text2";
+        return ui.Text2;
     case calc::InputField::Density:
-        return "Textden";
+        return ui.Textden;
     case calc::InputField::Viscosity:
-        return "Textvis";
+        return ui.Textvis;
     case calc::InputField::Flow:
-        return "TextV";
+        return ui.TextV;
     case calc::InputField::Tubes:
-        return "VScroll1_4";
+        return ui.VScroll1[4];
     }
-    return "TextD";
+    return ui.TextD;
 }
 
 }  // namespace
 
 void Form1::calculate()
 {
-    auto text = [this](const char* name) { return controls_.get<QLineEdit>(QLatin1String(name))->text(); };
     calc::RunInput input;
-    input.roughness = controls_.get<QComboBox>(QStringLiteral("Combo2"))->currentText();
-    input.diameter = text("TextD");
-    input.density = text("Textden");
-    input.viscosity = text("Textvis");
-    input.flow = text("TextV");
-    input.length = text("Text2");
-    input.tubes = controls_.get<QLabel>(QStringLiteral("honsu"))->text();
-    input.height = text("TextH");
-    input.multiTube = controls_.get<CheckBox>(QStringLiteral("Check1_0"))->value();
-    input.staticMixer = controls_.get<CheckBox>(QStringLiteral("Check1_1"))->value();
+    input.roughness = ui_.Combo2->currentText();
+    input.diameter = ui_.TextD->text();
+    input.density = ui_.Textden->text();
+    input.viscosity = ui_.Textvis->text();
+    input.flow = ui_.TextV->text();
+    input.length = ui_.Text2->text();
+    input.tubes = ui_.honsu->text();
+    input.height = ui_.TextH->text();
+    input.multiTube = ui_.Check1[0]->value();
+    input.staticMixer = ui_.Check1[1]->value();
     // Windows never opened hold their initial texts: empty diameters, "0" coefficients.
     if (kakudai_)
         input.diameters = kakudai_->diameters();
@@ -68,10 +69,10 @@ void Form1::calculate()
     if (!result.ok()) {
         ShowError(dialogs_, this, calc::RefusalMessage(*result.refusal));
         if (result.refusal->kind == calc::RefusalKind::MissingValue)
-            controls_.widget(QLatin1String(focusControl(result.refusal->focus)))->setFocus();
+            focusControl(ui_, result.refusal->focus)->setFocus();
         return;
     }
-    controls_.get<ReportBox>(QStringLiteral("Text3"))->setText(result.report);
-    controls_.get<QListWidget>(QStringLiteral("List1"))->addItem(result.listEntry);
+    ui_.Text3->setText(result.report);
+    ui_.List1->addItem(result.listEntry);
     state_.modified = true;
 }

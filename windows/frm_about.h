@@ -3,6 +3,7 @@
 // バージョン command makes a new one.
 
 #include "windows/control_table.h"
+#include "windows/frm_about_layout.h"
 
 #include <QDialog>
 
@@ -14,4 +15,5 @@ public:
 
 private:
     Controls controls_;
+    FrmAboutUi ui_{};
 };

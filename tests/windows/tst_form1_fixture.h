@@ -128,8 +128,8 @@ struct Form1Fixture {
     QString focusedControl() const
     {
         for (QWidget* widget = window.focusWidget(); widget && widget != &window; widget = widget->parentWidget())
-            for (const ControlRow& row : Form1Layout())
-                if (widget->objectName() == QLatin1String(row.name))
+            for (const ControlRow& row : Form1Layout.rows)
+                if (widget->objectName() == ObjectName(row))
                     return widget->objectName();
         return QString();
     }
