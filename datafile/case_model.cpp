@@ -3,6 +3,8 @@
 #include "datafile/cascades.h"
 
 #include "calc/bore_table.h"
+#include "calc/effective_length.h"
+#include "calc/mixer_entry.h"
 
 namespace datafile {
 namespace {
@@ -10,7 +12,6 @@ namespace {
 constexpr int SpinnerMaximum = 32767;
 // The default length limit of a text box.
 constexpr int TextBoxMaxLength = 32767;
-constexpr int StraightLengthMaxLength = 10;
 
 std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
 std::size_t Index(SpinnerId spinner) { return static_cast<std::size_t>(spinner); }
@@ -32,10 +33,10 @@ CaseModel::CaseModel()
     texts_[Index(Field::honsu)] = QStringLiteral("0");
     texts_[Index(Field::Check1_0)] = QStringLiteral("0");
     texts_[Index(Field::Check1_1)] = QStringLiteral("0");
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < calc::FittingCount; ++i)
         texts_[Index(ArrayField(Field::PartsLabel2_0, i))] = QStringLiteral("0");
     texts_[Index(Field::Text9)] = QStringLiteral("0");
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < calc::MixerEntryFieldCount; ++i)
         texts_[Index(ArrayField(Field::FrmsttikText1_0, i))] = QStringLiteral("0");
     spinners_[Index(SpinnerId::Density)] = 1000;
     spinners_[Index(SpinnerId::Viscosity)] = 1;

@@ -43,7 +43,6 @@ void Form1::convertNominalSize()
 
 void Form1::spinnerChanged(int index)
 {
-    // The spinners are the first of the data file's spinners, in the same order.
     const auto spinner = static_cast<SpinnerId>(index);
     WindowCaseFields fields(*this);
     fields.setText(datafile::SpinnerField(spinner),

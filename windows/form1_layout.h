@@ -1,4 +1,5 @@
 #pragma once
+#include "datafile/case_fields.h"
 #include "windows/control_table.h"
 #include "windows/controls/check_box.h"
 #include "windows/controls/list_combo.h"
@@ -13,8 +14,9 @@
 
 #include <array>
 
-// The spinners VScroll1_0 … VScroll1_4, which write Textden, Textvis, TextV, TextH and honsu.
-inline constexpr int Form1SpinnerCount = 5;
+// The spinners VScroll1_0 … VScroll1_4 are the data file's spinners Density … Tubes.
+inline constexpr int Form1SpinnerCount = static_cast<int>(SpinnerId::Tubes) + 1;
+inline constexpr std::size_t TubesSpinner = static_cast<std::size_t>(SpinnerId::Tubes);
 
 // The main window's title, screen position, client size and controls.
 extern const WindowLayout Form1Layout;

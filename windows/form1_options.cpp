@@ -40,7 +40,7 @@ void Form1::applyOptionRules()
     const int multi = ui_.Check1[0]->value();
     const int mixer = ui_.Check1[1]->value();
     ui_.honsu->setVisible(multi != 0);
-    ui_.VScroll1[4]->setVisible(multi != 0);
+    ui_.VScroll1[TubesSpinner]->setVisible(multi != 0);
     ui_.Bsttik->setVisible(mixer != 0);
     if ((multi | mixer) != 0) {
         ui_.Frame1->hide();

@@ -37,7 +37,7 @@ QWidget* focusControl(const Form1Ui& ui, calc::InputField field)
     case calc::InputField::Flow:
         return ui.TextV;
     case calc::InputField::Tubes:
-        return ui.VScroll1[4];
+        return ui.VScroll1[TubesSpinner];
     }
     return ui.TextD;
 }

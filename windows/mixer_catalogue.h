@@ -19,7 +19,7 @@ struct CharacterSpan {
     int last;
 };
 
-// Inner diameter, module length, KOL, K'OL, KOT: the fields Text1(0..4).
+// Inner diameter, module length, KOL, K'OL, KOT: the mixer window's Text1_0 … Text1_4.
 // The cuts are wider than the digits, so a value keeps a blank or two
 // around it (" 0.154 ").
 inline constexpr std::array<CharacterSpan, calc::MixerEntryFieldCount> MixerFieldSpans = {{

@@ -1,5 +1,7 @@
 #include "windows/startup.h"
 
+#include "windows/control_table.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -7,9 +9,9 @@
 
 void InstallFontSubstitutions()
 {
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+    QFont::insertSubstitutions(QString::fromUtf16(ProportionalFamily),
                                {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+    QFont::insertSubstitutions(QString::fromUtf16(FixedPitchFamily),
                                {QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans Mono")});
 }
 

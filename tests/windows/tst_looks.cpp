@@ -88,10 +88,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("index");
         for (int i = 0; i < 4; ++i)
-            QTest::addRow("Form1.VScroll1(%d)", i) << QStringLiteral("Form1") << i;
-        QTest::newRow("Form1.VScroll1(4), N") << QStringLiteral("Form1") << 4;
-        QTest::newRow("parts.VScroll1(0)") << QStringLiteral("parts") << 0;
-        QTest::newRow("parts.VScroll1(8), straight length") << QStringLiteral("parts") << 8;
+            QTest::addRow("Form1.VScroll1_%d", i) << QStringLiteral("Form1") << i;
+        QTest::newRow("Form1.VScroll1_4, N") << QStringLiteral("Form1") << 4;
+        QTest::newRow("parts.VScroll1_0") << QStringLiteral("parts") << 0;
+        QTest::newRow("parts.VScroll1_8, straight length") << QStringLiteral("parts") << 8;
     }
     void focusedSpinnerIsMarked()
     {
