@@ -11,6 +11,7 @@
 // process, which also pays for glyphs and fonts no earlier window needed, is
 // printed beside it.
 
+#include "shared/reference_case.h"
 #include "support/scripted_dialogs.h"
 #include "windows/app_state.h"
 #include "windows/controls/check_box.h"
@@ -126,12 +127,12 @@ double firstInProcess(const std::vector<double>& milliseconds)
     return first.value(row);
 }
 
-// The worked example: 27.6 mm, 10 m, 2 m³/h; its list entry is 3.828781 kPa.
-void enterWorkedExample(const Program& p)
+// The reference case (shared/reference_case.h); the others of its texts are the initial ones.
+void enterReferenceCase(const Program& p)
 {
-    p.setText("TextD", QStringLiteral("27.6"));  // rewrites Text2, so Text2 comes after it
-    p.setText("Text2", QStringLiteral("10"));
-    p.setText("TextV", QStringLiteral("2"));
+    p.setText("TextD", reference_case::Diameter);  // rewrites Text2, so Text2 comes after it
+    p.setText("Text2", reference_case::Length);
+    p.setText("TextV", reference_case::Flow);
 }
 
 // A case with values in every window, differing by variant, so that each
@@ -253,7 +254,7 @@ private slots:
     {
         Program p;
         QVERIFY(showAndPaint(*p.window));
-        enterWorkedExample(p);
+        enterReferenceCase(p);
         auto* button = p.get<QPushButton>("Calcb");
         auto* list = p.get<QListWidget>("List1");
         auto* report = p.get<ReportBox>("Text3");
@@ -272,7 +273,7 @@ private slots:
     {
         Program p;
         QVERIFY(showAndPaint(*p.window));
-        enterWorkedExample(p);
+        enterReferenceCase(p);
         auto* button = p.get<QPushButton>("Calcb");
         auto* list = p.get<QListWidget>("List1");
         QBENCHMARK {

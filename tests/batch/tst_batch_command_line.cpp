@@ -1,6 +1,7 @@
 // quelmar-calc run as a user runs it, over fixture files whose expected
 // output sits next to them (NAME.expected.txt, compared byte for byte).
 
+#include "shared/fixture_files.h"
 #include "batch/case_outcome.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
+const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 
 const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
 const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zero.txt",
@@ -40,12 +41,6 @@ Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir)
     outcome.out = process.readAllStandardOutput();
     outcome.err = process.readAllStandardError();
     return outcome;
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray Expected(const QString& fixture)

@@ -1,4 +1,5 @@
 #include "calc/calculation_run.h"
+#include "shared/reference_case.h"
 
 #include "calc/area_change.h"
 #include "calc/friction_loss.h"
@@ -22,19 +23,12 @@ Q_DECLARE_METATYPE(calc::MixerCoefficientTexts)
 
 namespace {
 
-// The worked example: 27.6 mm, 10 m, 0.001 mm roughness, water at 1 cP,
-// 2 m³/h, level pipe, both options off, no expansion or contraction rows.
-RunInput workedExample()
+// The reference case (shared/reference_case.h), no expansion or contraction
+// rows, with one tube and the first catalogue mixer's coefficients ready for the options.
+RunInput referenceCase()
 {
-    RunInput in;
-    in.roughness = QStringLiteral("0.001");
-    in.diameter = QStringLiteral("27.6");
-    in.density = QStringLiteral("1000");
-    in.viscosity = QStringLiteral("1");
-    in.flow = QStringLiteral("2");
-    in.length = QStringLiteral("10");
+    RunInput in = reference_case::RunInput();
     in.tubes = QStringLiteral("1");
-    in.height = QStringLiteral("0");
     in.coefficients = {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")};
     return in;
 }
@@ -67,7 +61,7 @@ Friction frictionOf(float V)
 {
     Friction r;
     float f = 0;
-    // Converted as the run converts the worked example's texts (mm, cP).
+    // Converted as the run converts the reference case's texts (mm, cP).
     r.E = FrictionLoss(V, static_cast<float>(27.6 / 1000), 1000.0f, static_cast<float>(1 * 3.6 / 3600),
                        static_cast<float>(0.001 / 1000), r.Re, r.u, 10.0f, f);
     return r;
@@ -93,7 +87,7 @@ class TestCalculationRun : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExampleReport();
+    void referenceCaseReport();
     void routes_data();
     void routes();
     void grayedMultiTubeBoxActsAsTicked();
@@ -117,9 +111,9 @@ private slots:
     void messages();
 };
 
-void TestCalculationRun::workedExampleReport()
+void TestCalculationRun::referenceCaseReport()
 {
-    const RunResult result = CalculationRun(workedExample());
+    const RunResult result = CalculationRun(referenceCase());
     QVERIFY(result.ok());
     QCOMPARE(result.figures.route, Route::Plain);
 
@@ -156,7 +150,7 @@ void TestCalculationRun::routes()
     QFETCH(int, multiTube);
     QFETCH(bool, mixer);
     QFETCH(calc::Route, route);
-    const RunResult result = CalculationRun(withOptions(workedExample(), multiTube, mixer));
+    const RunResult result = CalculationRun(withOptions(referenceCase(), multiTube, mixer));
     QVERIFY(result.ok());
     QCOMPARE(result.figures.route, route);
 }
@@ -164,7 +158,7 @@ void TestCalculationRun::routes()
 void TestCalculationRun::grayedMultiTubeBoxActsAsTicked()
 {
     // A data file can leave the box grayed (2); that must not produce a report of zeros.
-    RunInput in = withOptions(workedExample(), 2, false);
+    RunInput in = withOptions(referenceCase(), 2, false);
     in.tubes = QStringLiteral("4");
     const RunResult grayed = CalculationRun(in);
     QVERIFY(grayed.ok());
@@ -181,10 +175,10 @@ void TestCalculationRun::grayedMultiTubeBoxActsAsTicked()
 
 void TestCalculationRun::multiTubeReportsOneTube()
 {
-    RunInput in = withOptions(workedExample(), 1, false);
+    RunInput in = withOptions(referenceCase(), 1, false);
     in.tubes = QStringLiteral("4");
     const RunResult multi = CalculationRun(in);
-    RunInput oneTube = workedExample();
+    RunInput oneTube = referenceCase();
     oneTube.flow = QStringLiteral("0.5");
     const RunResult single = CalculationRun(oneTube);
     QVERIFY(multi.ok());
@@ -208,7 +202,7 @@ void TestCalculationRun::areaChangeOnlyInPlainRoute()
 {
     QFETCH(int, multiTube);
     QFETCH(bool, mixer);
-    RunInput in = withOptions(workedExample(), multiTube, mixer);
+    RunInput in = withOptions(referenceCase(), multiTube, mixer);
     in.tubes = QStringLiteral("2");
     const RunResult empty = CalculationRun(in);
     in.diameters = filledRows();
@@ -242,7 +236,7 @@ void TestCalculationRun::mixerMultipliesFriction()
     QFETCH(int, multiTube);
     QFETCH(QString, tubes);
     QFETCH(float, flow);
-    RunInput in = withOptions(workedExample(), multiTube, true);
+    RunInput in = withOptions(referenceCase(), multiTube, true);
     in.tubes = tubes;
     in.height = QStringLiteral("2");
     in.diameters = filledRows();
@@ -262,7 +256,7 @@ void TestCalculationRun::derivedQuantities()
     // P is stored as a float before the kPa and kgf/cm² values are formed
     // from it; with ρ = 804 forming them from the unrounded E·ρ would change
     // the last bit of both.
-    RunInput in = workedExample();
+    RunInput in = referenceCase();
     in.density = QStringLiteral("804");
     const RunResult result = CalculationRun(in);
     QVERIFY(result.ok());
@@ -276,7 +270,7 @@ void TestCalculationRun::derivedQuantities()
 
 void TestCalculationRun::negativeHeight()
 {
-    RunInput in = workedExample();
+    RunInput in = referenceCase();
     in.height = QStringLiteral("-1");
     const RunResult result = CalculationRun(in);
     QVERIFY(result.ok());
@@ -319,7 +313,7 @@ void TestCalculationRun::missingValue()
     QFETCH(int, multiTube);
     QFETCH(QString, item);
     QFETCH(calc::InputField, focus);
-    RunInput in = workedExample();
+    RunInput in = referenceCase();
     in.multiTube = multiTube;
     for (const QString& name : zeroed) {
         QString* field = name == u"roughness"   ? &in.roughness
@@ -346,27 +340,27 @@ void TestCalculationRun::onlyZeroIsMissing_data()
     QTest::addColumn<RunInput>("input");
     QTest::addColumn<bool>("passes");
 
-    RunInput in = workedExample();
+    RunInput in = referenceCase();
     in.tubes = QStringLiteral("0");
     QTest::newRow("N 0 without multi-tube passes") << in << true;
-    in = workedExample();
+    in = referenceCase();
     in.roughness = QStringLiteral("1e-7");  // 1e-10 m after conversion, not 0
     QTest::newRow("roughness 1e-7 mm passes") << in << true;
-    in = workedExample();
+    in = referenceCase();
     in.height = QString();
     QTest::newRow("empty height passes") << in << true;
-    in = workedExample();
+    in = referenceCase();
     in.viscosity = QStringLiteral("50");
     in.flow = QStringLiteral("0.05");
     in.roughness = QStringLiteral("-1");
     QTest::newRow("negative roughness in laminar flow passes") << in << true;
-    in = workedExample();
+    in = referenceCase();
     in.diameter = QStringLiteral("abc");
     QTest::newRow("text not starting with a number is missing") << in << false;
-    in = workedExample();
+    in = referenceCase();
     in.flow = QString();
     QTest::newRow("empty text is missing") << in << false;
-    in = workedExample();
+    in = referenceCase();
     in.roughness = QStringLiteral("1e-50");  // nonzero double, zero float
     QTest::newRow("roughness that rounds to float 0 is missing") << in << false;
 }
@@ -384,7 +378,7 @@ void TestCalculationRun::onlyZeroIsMissing()
 void TestCalculationRun::mixerNotEntered()
 {
     for (int multiTube : {0, 1}) {
-        RunInput in = withOptions(workedExample(), multiTube, true);
+        RunInput in = withOptions(referenceCase(), multiTube, true);
         in.mixerReady = false;
         const RunResult result = CalculationRun(in);
         QVERIFY(!result.ok());
@@ -395,7 +389,7 @@ void TestCalculationRun::mixerNotEntered()
         in.diameter.clear();
         QCOMPARE(CalculationRun(in).refusal->kind, RefusalKind::MissingValue);
     }
-    RunInput plain = workedExample();
+    RunInput plain = referenceCase();
     plain.mixerReady = false;
     QVERIFY(CalculationRun(plain).ok());  // readiness matters only in the mixer routes
 }
@@ -421,7 +415,7 @@ void TestCalculationRun::badMixerCoefficient()
     QFETCH(QString, flow);
     QFETCH(calc::MixerCoefficientTexts, coefficients);
     QFETCH(calc::MixerCoefficient, coefficient);
-    RunInput in = withOptions(workedExample(), 0, true);
+    RunInput in = withOptions(referenceCase(), 0, true);
     in.viscosity = viscosity;
     in.flow = flow;
     in.coefficients = coefficients;
@@ -438,7 +432,7 @@ void TestCalculationRun::cannotCompute_data()
     QTest::addColumn<RunInput>("input");
 
     const auto with = [](void (*change)(RunInput&), int multiTube = 0, bool mixer = false) {
-        RunInput in = withOptions(workedExample(), multiTube, mixer);
+        RunInput in = withOptions(referenceCase(), multiTube, mixer);
         change(in);
         return in;
     };
@@ -477,7 +471,7 @@ void TestCalculationRun::reportNeverShowsNonFiniteValues()
     // Every pair of fields set to extreme texts, in every route: a run either
     // refuses or reports finite numbers only.
     const QStringList values{"", "-1e30", "-1", "1e-30", "1e-7", "1e30", "1e38", "1e39", "1e309", "-1e309"};
-    const RunInput base = workedExample();
+    const RunInput base = referenceCase();
     const auto field = [](RunInput& in, int index) -> QString& {
         QString* fields[] = {&in.roughness, &in.diameter, &in.density, &in.viscosity,
                              &in.flow,      &in.length,   &in.tubes,   &in.height};

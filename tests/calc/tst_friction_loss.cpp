@@ -12,7 +12,7 @@ using namespace calc;
 
 namespace {
 
-// The pipe of the worked examples: 27.6 mm bore, 10 m, water-like density.
+// The reference case (shared/reference_case.h) in the friction loss's units: 27.6 mm bore, 10 m, water.
 struct Pipe {
     float V = 2.0f, D = 0.0276f, rho = 1000.0f, mu = 0.001f, e = 1e-6f, L = 10.0f;
 };
@@ -29,7 +29,7 @@ Result run(const Pipe& p, float Re = 0, float u = 0, float f = 0)
     return r;
 }
 
-// Velocity and Reynolds number by the documented steps, each stored as a float.
+// Velocity and Reynolds number as FrictionLoss forms them, each stored as a float.
 float expectedVelocity(const Pipe& p)
 {
     const double radius = static_cast<double>(p.D) / 2;
@@ -76,8 +76,8 @@ class TestFrictionLoss : public QObject {
     Q_OBJECT
 
 private slots:
-    void turbulentWorkedExample();
-    void laminarWorkedExample();
+    void turbulentReferenceCase();
+    void laminarAt50cP();
     void reynolds2300IsLaminar();
     void resultIgnoresCallersInitialValues_data();
     void resultIgnoresCallersInitialValues();
@@ -88,7 +88,7 @@ private slots:
     void nonPositiveLogarithmIsNotCompleted();
 };
 
-void TestFrictionLoss::turbulentWorkedExample()
+void TestFrictionLoss::turbulentReferenceCase()
 {
     const Pipe p;
     const Result r = run(p);
@@ -98,7 +98,7 @@ void TestFrictionLoss::turbulentWorkedExample()
     QCOMPARE(exact(r.Re), exact(expectedReynolds(p)));
     QVERIFY(std::fabs(r.u - 0.929051) < 1e-6);
     QVERIFY(std::fabs(r.Re - 25641.8) < 0.05);
-    // The float bits that the documented steps give: every assignment rounded
+    // The float bits of FrictionLoss's steps in calc/friction_loss.h: every assignment rounded
     // to float, and f formed from the tested damped value g (forming it from
     // the last estimate x instead changes the last bits).
     QCOMPARE(exact(r.f), exact(floatFromBits(0x3bc89724)));  // 0.00612153299
@@ -108,7 +108,7 @@ void TestFrictionLoss::turbulentWorkedExample()
     QVERIFY(colebrookResidual(p, r) < 2e-5);
 }
 
-void TestFrictionLoss::laminarWorkedExample()
+void TestFrictionLoss::laminarAt50cP()
 {
     Pipe p;
     p.mu = 0.05f;
@@ -128,7 +128,7 @@ void TestFrictionLoss::laminarWorkedExample()
 
 void TestFrictionLoss::reynolds2300IsLaminar()
 {
-    // Choose μ so that the documented steps give Re exactly 2300.
+    // Choose μ so that the velocity and Reynolds steps give Re exactly 2300.
     Pipe p;
     p.D = 1.0f;
     p.rho = 1.0f;

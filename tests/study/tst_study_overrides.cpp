@@ -3,6 +3,7 @@
 // and to the effective length that the override's cascade must produce,
 // worked out by hand from the fittings (L = D/1000 · Σ nᵢkᵢ + straight).
 
+#include "shared/fixture_files.h"
 #include "study/compute_case.h"
 #include "study/sweep.h"
 
@@ -17,7 +18,7 @@ Q_DECLARE_METATYPE(Pairs)
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch/");
+const QString FixtureDir = FixturePath(QStringLiteral("batch/"));
 
 datafile::CaseFile Read(const QString& fixture)
 {

@@ -5,6 +5,7 @@
 // with setText, as a paste or a loaded data file puts them, since typing
 // cannot enter a control character.
 
+#include "shared/fixture_files.h"
 #include "calc/numeric_text.h"
 #include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
@@ -80,12 +81,6 @@ QList<BadText> BadTexts()
         {"tab", QStringLiteral("\t")},
         {"two pasted lines", QStringLiteral("1\n2")},
     };
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The straight length comes back as the number entered, to the seven

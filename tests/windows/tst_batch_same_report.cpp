@@ -2,6 +2,7 @@
 // file opened through the file command, the static mixer entered with 入力
 // where the option is on, then 計算, against the tool run on that file.
 
+#include "shared/fixture_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
 #include "windows/app_state.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
+const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 
 // The tool's block for one file, without its "[name]" line, with the CR LF
 // line breaks the windows show.

@@ -67,7 +67,7 @@ private slots:
     {
         Form1Fixture f;
         QVERIFY(f.open());
-        f.typeWorkedExample();
+        f.typeReferenceCase();
         // Tab from the field before it, as a keyboard user reaches 計算.
         f.control(QStringLiteral("kakudaiCB"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,6 +1,8 @@
 // Open, save and exit through the menus and the real windows, answered
 // through the dialog seam.
 
+#include "shared/fixture_files.h"
+#include "shared/reference_case.h"
 #include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
@@ -60,29 +62,16 @@ struct Program {
         dialogs.fileNames.push_back(path);
         press(Qt::CTRL | Qt::Key_O);
     }
-    void calculateWorkedExample() const
+    void calculateReferenceCase() const
     {
-        RetypeText(get<QLineEdit>("TextD"), QStringLiteral("27.6"));
-        RetypeText(get<QLineEdit>("Text2"), QStringLiteral("10"));
-        RetypeText(get<QLineEdit>("TextV"), QStringLiteral("2"));
+        RetypeText(get<QLineEdit>("TextD"), reference_case::Diameter);
+        RetypeText(get<QLineEdit>("Text2"), reference_case::Length);
+        RetypeText(get<QLineEdit>("TextV"), reference_case::Flow);
         QTest::mouseClick(get<QPushButton>("Calcb"), Qt::LeftButton);
     }
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QString fixture(const char* name) { return QStringLiteral(QUELMAR_FIXTURES "/") + QLatin1String(name); }
+QString fixture(const char* name) { return FixturePath(QLatin1String(name)); }
 
 }  // namespace
 
@@ -98,7 +87,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("fresh.txt"));
         program.save(path);
         QVERIFY(program.dialogs.shown.isEmpty());
-        QCOMPARE(readAll(path), readAll(fixture("fresh.txt")));
+        QCOMPARE(ReadBytes(path), ReadBytes(fixture("fresh.txt")));
         QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - fresh.txt"));
         QCOMPARE(program.state.currentPath, path);
         // The save dialog offered the current path with the data file filters.
@@ -110,12 +99,12 @@ private slots:
     {
         QTemporaryDir folder;
         Program program;
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
         QVERIFY(program.state.modified);
         const QString path = folder.filePath(QStringLiteral("case.txt"));
         program.save(path);
         QVERIFY(!program.state.modified);
-        const QList<QByteArray> lines = readAll(path).split('\n');
+        const QList<QByteArray> lines = ReadBytes(path).split('\n');
         QCOMPARE(lines.size() - 1, 51);  // every line, the last too, ends in CR LF
         QCOMPARE(lines.at(50), QByteArray("3.828781\r"));
     }
@@ -184,10 +173,10 @@ private slots:
         QFETCH(int, line);
         QFETCH(QByteArray, replacement);
         QTemporaryDir folder;
-        QList<QByteArray> lines = readAll(fixture("fresh.txt")).split('\n');
+        QList<QByteArray> lines = ReadBytes(fixture("fresh.txt")).split('\n');
         lines[line - 1] = replacement + '\r';
         const QString path = folder.filePath(QStringLiteral("bad.txt"));
-        writeAll(path, lines.join('\n'));
+        WriteBytes(path, lines.join('\n'));
 
         Program program;
         RetypeText(program.get<QLineEdit>("TextD"), QStringLiteral("52.9"));
@@ -243,12 +232,12 @@ private slots:
         QTemporaryDir folder;
         const QString good = folder.filePath(QStringLiteral("good.txt"));
         const QString broken = folder.filePath(QStringLiteral("broken.txt"));
-        writeAll(good, readAll(fixture("fresh.txt")));
+        WriteBytes(good, ReadBytes(fixture("fresh.txt")));
         const QByteArray brokenBytes("[broken.txt]\r\ncut off after line 1\r\n");
-        writeAll(broken, brokenBytes);
+        WriteBytes(broken, brokenBytes);
         Program program;
         program.open(good);
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
 
         program.open(broken);
         QCOMPARE(program.dialogs.shown.size(), 1);
@@ -263,12 +252,12 @@ private slots:
         QCOMPARE(program.dialogs.fileRequests.last().fileName, good);
         QCOMPARE(program.dialogs.shown.size(), 1);
 
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
         program.dialogs.answers.push_back(Answer::Yes);
         program.press(Qt::CTRL | Qt::Key_X);
         QCOMPARE(program.dialogs.shown.last().text, QStringLiteral("good.txtを保存していいですか"));
-        QCOMPARE(readAll(broken), brokenBytes);
-        QVERIFY(readAll(good).endsWith("3.828781\r\n3.828781\r\n"));
+        QCOMPARE(ReadBytes(broken), brokenBytes);
+        QVERIFY(ReadBytes(good).endsWith("3.828781\r\n3.828781\r\n"));
     }
 
     // Only "/" separates folders on Linux; ":" and "\" belong to the name.
@@ -287,8 +276,8 @@ private slots:
         Program program;
         program.save(path);
         QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - ") + name);
-        QCOMPARE(readAll(path).split('\r').constFirst(), "[" + name.toLatin1() + "]");
-        program.calculateWorkedExample();
+        QCOMPARE(ReadBytes(path).split('\r').constFirst(), "[" + name.toLatin1() + "]");
+        program.calculateReferenceCase();
         QTest::mouseClick(program.get<QPushButton>("fileclose"), Qt::LeftButton);
         QCOMPARE(program.dialogs.lastText(), name + QStringLiteral("を保存していいですか"));
     }
@@ -297,7 +286,7 @@ private slots:
     {
         QTemporaryDir folder;
         Program program;
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
         const QString path = folder.filePath(QStringLiteral("missing/folder/case.txt"));
         program.save(path);
         QCOMPARE(program.dialogs.shown.size(), 1);
@@ -317,13 +306,13 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("old.txt"));
-        writeAll(path, QByteArray("previous case\r\n"));
+        WriteBytes(path, QByteArray("previous case\r\n"));
         Program program;
         RetypeText(program.get<QLineEdit>("TextH"), QStringLiteral("2〜3"));
         program.save(path);
         QCOMPARE(program.dialogs.shown.size(), 1);
         QVERIFY2(program.dialogs.lastText().contains(QStringLiteral("〜")), qPrintable(program.dialogs.lastText()));
-        QCOMPARE(readAll(path), QByteArray("previous case\r\n"));
+        QCOMPARE(ReadBytes(path), QByteArray("previous case\r\n"));
     }
 
     void exitQuestion_data()
@@ -344,8 +333,8 @@ private slots:
         Program program;
         const QString path = folder.filePath(QStringLiteral("case1.txt"));
         program.save(path);
-        const QByteArray before = readAll(path);
-        program.calculateWorkedExample();
+        const QByteArray before = ReadBytes(path);
+        program.calculateReferenceCase();
         program.dialogs.answers.push_back(Answer(answer));
         QTest::mouseClick(program.get<QPushButton>("fileclose"), Qt::LeftButton);
         QCOMPARE(program.dialogs.shown.size(), 1);
@@ -353,13 +342,13 @@ private slots:
         QCOMPARE(program.dialogs.shown.last().text, QStringLiteral("case1.txtを保存していいですか"));
         QCOMPARE(program.dialogs.shown.last().title, QStringLiteral("quelmar"));
         QCOMPARE(!program.window->isVisible(), closes);
-        QCOMPARE(readAll(path) != before, writes);
+        QCOMPARE(ReadBytes(path) != before, writes);
     }
 
     void exitAsksOnlyWithAPathAndACalculation()
     {
         Program program;
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
         program.press(Qt::CTRL | Qt::Key_X);  // no current path: closes at once
         QVERIFY(program.dialogs.shown.isEmpty());
         QVERIFY(!program.window->isVisible());

@@ -3,6 +3,7 @@
 // names the file or the line, the open case stays as it was, and no file
 // that was there before is harmed.
 
+#include "shared/fixture_files.h"
 #include "shared/unprivileged.h"
 #include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
@@ -32,19 +33,7 @@ namespace {
 
 const QByteArray OldContent = QByteArrayLiteral("the earlier file\r\n");
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString Fixture(const char* name) { return QStringLiteral(QUELMAR_FIXTURES "/") + QLatin1String(name); }
+QString Fixture(const char* name) { return FixturePath(QLatin1String(name)); }
 
 // The main window with a calculated case of its own, saved to previous.txt.
 struct Program {
@@ -185,7 +174,7 @@ private slots:
         bool limited = false;
         if (setting == u"full") {
             mounted = ::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, "size=64k") == 0;
-            QVERIFY(WriteBytes(target, OldContent));
+            WriteBytes(target, OldContent);
             if (mounted) {
                 // Fill what is left, page by page, until the disk says no.
                 QFile filler(dir + QStringLiteral("/filler"));
@@ -199,7 +188,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
         } else {
             if (setting == u"read-only")
-                QVERIFY(WriteBytes(target, OldContent));
+                WriteBytes(target, OldContent);
             QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                            | QFileDevice::ExeOther
                                            | (setting == u"read-only" ? QFileDevice::WriteOther : QFileDevice::Permissions()));
@@ -267,7 +256,7 @@ private slots:
             QRandomGenerator generator(20240601);
             for (char& byte : noise)
                 byte = static_cast<char>(generator.bounded(256));
-            QVERIFY(WriteBytes(target, noise));
+            WriteBytes(target, noise);
         } else if (setting == u"fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
         } else if (setting == u"device") {
@@ -277,7 +266,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(100 * 1024 * 1024));
         } else {
-            QVERIFY(WriteBytes(target, setting == u"unreadable" ? ReadBytes(Fixture("fresh.txt")) : QByteArray()));
+            WriteBytes(target, setting == u"unreadable" ? ReadBytes(Fixture("fresh.txt")) : QByteArray());
             if (setting == u"unreadable")
                 QFile::setPermissions(target, QFileDevice::WriteOwner);
         }
@@ -336,7 +325,7 @@ private slots:
         QTemporaryDir base;
         Program program(base.path());
         const QString target = base.filePath(QStringLiteral("held.txt"));
-        QVERIFY(WriteBytes(target, ReadBytes(Fixture("fresh.txt"))));
+        WriteBytes(target, ReadBytes(Fixture("fresh.txt")));
         const std::unique_ptr<QProcess> holder = HoldOpen(target);
         QVERIFY(holder);
         QTRY_VERIFY(HeldBy(*holder, target));

@@ -2,6 +2,7 @@
 // A shown main window and the gestures a user makes on its controls, shared
 // by the tests of the main window, the fittings window and the menus.
 
+#include "shared/reference_case.h"
 #include "support/scripted_dialogs.h"
 #include "windows/app_state.h"
 #include "windows/controls/report_box.h"
@@ -134,15 +135,10 @@ struct Form1Fixture {
         return QString();
     }
 
-    // The inputs of the worked example, typed in the order that keeps L:
-    // every change of TextD rewrites Text2, so Text2 comes after it.
-    void typeWorkedExample()
+    // Types the reference case (shared/reference_case.h).
+    void typeReferenceCase()
     {
-        retype(QStringLiteral("TextD"), QStringLiteral("27.6"));
-        retype(QStringLiteral("Text2"), QStringLiteral("10"));
-        retype(QStringLiteral("Combo2"), QStringLiteral("0.001"));
-        retype(QStringLiteral("Textden"), QStringLiteral("1000"));
-        retype(QStringLiteral("Textvis"), QStringLiteral("1"));
-        retype(QStringLiteral("TextV"), QStringLiteral("2"));
+        for (const auto& [name, text] : reference_case::TypedTexts)
+            retype(QLatin1String(name), text);
     }
 };

@@ -93,8 +93,8 @@ private slots:
     void pickFillsLastClickedField();
     void pickingSelectedItemAgainFillsNewField();
     void cancelBeforeAnyOkEmptiesAllFields();
-    void buttonsLeaveListAndActiveFieldAlone_data();
-    void buttonsLeaveListAndActiveFieldAlone();
+    void buttonsLeaveListAndClickedFieldAlone_data();
+    void buttonsLeaveListAndClickedFieldAlone();
 };
 
 void TestKakudai::controlsCarryTheirNames()
@@ -333,7 +333,7 @@ void TestKakudai::cancelBeforeAnyOkEmptiesAllFields()
     QVERIFY(f.dialogs.shown.isEmpty());
 }
 
-void TestKakudai::buttonsLeaveListAndActiveFieldAlone_data()
+void TestKakudai::buttonsLeaveListAndClickedFieldAlone_data()
 {
     QTest::addColumn<QString>("button");
     QTest::newRow("OK") << QStringLiteral("Command1");
@@ -342,7 +342,7 @@ void TestKakudai::buttonsLeaveListAndActiveFieldAlone_data()
 
 // The list stays enabled after the window is closed, and a pick after it
 // reopens still goes into the field clicked before.
-void TestKakudai::buttonsLeaveListAndActiveFieldAlone()
+void TestKakudai::buttonsLeaveListAndClickedFieldAlone()
 {
     QFETCH(QString, button);
     Fixture f;

@@ -220,7 +220,7 @@ void TestMenus::aboutBox()
     QCOMPARE(about->minimumSize(), about->maximumSize());
     // Modeless: the main window stays usable beside it.
     QVERIFY(!about->isModal());
-    f.typeWorkedExample();
+    f.typeReferenceCase();
     f.press(QStringLiteral("Calcb"));
     QCOMPARE(f.list()->count(), 1);
 }
