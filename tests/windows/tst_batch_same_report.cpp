@@ -3,6 +3,7 @@
 // where the option is on, then 計算, against the tool run on that file.
 
 #include "shared/fixture_files.h"
+#include "support/form1_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
 #include "windows/app_state.h"
@@ -74,11 +75,10 @@ private slots:
         QVERIFY(!tool.isEmpty());
         QCOMPARE(exitCode, computed ? 0 : 1);
 
-        AppState state;
-        ScriptedDialogs dialogs;
-        Form1 window(state, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Form1Fixture f;
+        QVERIFY(f.open());
+        Form1& window = f.window;
+        ScriptedDialogs& dialogs = f.dialogs;
         auto button = [&window](const char* name) { return window.controls().get<QPushButton>(QLatin1String(name)); };
 
         dialogs.fileNames.push_back(FixtureDir + QLatin1Char('/') + fixture);
@@ -132,11 +132,10 @@ private slots:
         const QString tool = ToolText(fixture, exitCode, options);
         QCOMPARE(exitCode, 0);
 
-        AppState state;
-        ScriptedDialogs dialogs;
-        Form1 window(state, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Form1Fixture f;
+        QVERIFY(f.open());
+        Form1& window = f.window;
+        ScriptedDialogs& dialogs = f.dialogs;
         dialogs.fileNames.push_back(FixtureDir + QLatin1Char('/') + fixture);
         auto* diameter = window.controls().get<QLineEdit>(QStringLiteral("TextD"));
         diameter->setFocus();

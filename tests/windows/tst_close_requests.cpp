@@ -3,7 +3,7 @@
 // tst_window_manager sends the same request through a real window manager.
 
 #include "shared/fixture_files.h"
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "windows/frm_about.h"
 #include "windows/startup.h"

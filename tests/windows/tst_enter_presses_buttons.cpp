@@ -1,6 +1,6 @@
 // Return and Enter press the focused button in every window, as Space does.
 
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "windows/startup.h"
 

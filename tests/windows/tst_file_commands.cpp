@@ -3,6 +3,7 @@
 
 #include "shared/fixture_files.h"
 #include "shared/reference_case.h"
+#include "support/form1_fixture.h"
 #include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
@@ -31,20 +32,13 @@
 
 namespace {
 
-struct Program {
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window = std::make_unique<Form1>(state, dialogs);
-
+struct Program : Form1Fixture {
     Program()
     {
-        window->show();
-        window->activateWindow();
         // Menu shortcuts act only in the active window.
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(open());
     }
-    template <typename T>
-    T* get(const char* name) const { return window->controls().get<T>(QLatin1String(name)); }
+    using Form1Fixture::press;
     // A menu shortcut pressed while the focus is in the diameter field.
     void press(QKeyCombination keys) const
     {
@@ -57,6 +51,7 @@ struct Program {
         dialogs.fileNames.push_back(path);
         press(Qt::CTRL | Qt::Key_S);
     }
+    using Form1Fixture::open;
     void open(const QString& path)
     {
         dialogs.fileNames.push_back(path);
@@ -88,7 +83,7 @@ private slots:
         program.save(path);
         QVERIFY(program.dialogs.shown.isEmpty());
         QCOMPARE(ReadBytes(path), ReadBytes(fixture("fresh.txt")));
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - fresh.txt"));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar - fresh.txt"));
         QCOMPARE(program.state.currentPath, path);
         // The save dialog offered the current path with the data file filters.
         QCOMPARE(program.dialogs.fileRequests.last().title, QStringLiteral("保存"));
@@ -116,7 +111,7 @@ private slots:
         std::map<QString, QString> saved;
         {
             Program program;
-            Form1& w = *program.window;
+            Form1& w = program.window;
             QVERIFY(w.controls().get<QComboBox>(QStringLiteral("Combo1"))->findText(QStringLiteral("1 1/2B")) >= 0);
             w.controls().get<QComboBox>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("1 1/2B"));
             RetypeText(program.get<QLineEdit>("TextD"), QStringLiteral(" 41.6 mm"));
@@ -147,16 +142,16 @@ private slots:
         Program fresh;
         fresh.open(path);
         QVERIFY2(fresh.dialogs.shown.isEmpty(), qPrintable(fresh.dialogs.lastText()));
-        std::map<QString, QString> loaded = CaseTexts(*fresh.window);
+        std::map<QString, QString> loaded = CaseTexts(fresh.window);
         // The report and the list are written for the reader, never read back.
         for (auto* map : {&saved, &loaded})
             map->erase(QStringLiteral("Form1.Text3"));
         QCOMPARE(loaded, saved);
-        QCOMPARE(fresh.window->windowTitle(), QStringLiteral("quelmar - round.txt"));
+        QCOMPARE(fresh.window.windowTitle(), QStringLiteral("quelmar - round.txt"));
         QVERIFY(!fresh.state.mixerReady);
-        QVERIFY(!fresh.window->parts().controls().widget(QStringLiteral("Command3"))->isEnabled());
-        QVERIFY(fresh.window->parts().controls().widget(QStringLiteral("Command2"))->isEnabled());
-        QVERIFY(!fresh.window->kakudai().controls().widget(QStringLiteral("Command2"))->isEnabled());
+        QVERIFY(!fresh.window.parts().controls().widget(QStringLiteral("Command3"))->isEnabled());
+        QVERIFY(fresh.window.parts().controls().widget(QStringLiteral("Command2"))->isEnabled());
+        QVERIFY(!fresh.window.kakudai().controls().widget(QStringLiteral("Command2"))->isEnabled());
     }
 
     void aBadFileChangesNothing_data()
@@ -180,14 +175,14 @@ private slots:
 
         Program program;
         RetypeText(program.get<QLineEdit>("TextD"), QStringLiteral("52.9"));
-        const std::map<QString, QString> before = CaseTexts(*program.window);
+        const std::map<QString, QString> before = CaseTexts(program.window);
         program.open(path);
         QCOMPARE(program.dialogs.shown.size(), 1);
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
         QVERIFY2(program.dialogs.lastText().contains(QStringLiteral(" %1 行目").arg(line)),
                  qPrintable(program.dialogs.lastText()));
-        QCOMPARE(CaseTexts(*program.window), before);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
+        QCOMPARE(CaseTexts(program.window), before);
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar"));
     }
 
     void openAndSaveCancelled()
@@ -221,7 +216,7 @@ private slots:
         program.open(path);
         QVERIFY(program.dialogs.shown.isEmpty());
         QCOMPARE(program.state.currentPath, path);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar"));
     }
 
     // The caption, the current path and the dialog's name name one file: a
@@ -242,7 +237,7 @@ private slots:
         program.open(broken);
         QCOMPARE(program.dialogs.shown.size(), 1);
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - good.txt"));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar - good.txt"));
         QCOMPARE(program.state.currentPath, good);
 
         // The next dialog offers the earlier file again.
@@ -275,7 +270,7 @@ private slots:
         const QString path = folder.filePath(name);
         Program program;
         program.save(path);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - ") + name);
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar - ") + name);
         QCOMPARE(ReadBytes(path).split('\r').constFirst(), "[" + name.toLatin1() + "]");
         program.calculateReferenceCase();
         QTest::mouseClick(program.get<QPushButton>("fileclose"), Qt::LeftButton);
@@ -293,12 +288,12 @@ private slots:
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
         QVERIFY(program.state.modified);
         QCOMPARE(program.state.currentPath, path);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar"));
 
         // Yes to the exit question with a save that fails keeps the program open.
         program.dialogs.answers.push_back(Answer::Yes);
         program.press(Qt::CTRL | Qt::Key_X);
-        QVERIFY(program.window->isVisible());
+        QVERIFY(program.window.isVisible());
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
     }
 
@@ -341,7 +336,7 @@ private slots:
         QVERIFY(program.dialogs.shown.last().question);
         QCOMPARE(program.dialogs.shown.last().text, QStringLiteral("case1.txtを保存していいですか"));
         QCOMPARE(program.dialogs.shown.last().title, QStringLiteral("quelmar"));
-        QCOMPARE(!program.window->isVisible(), closes);
+        QCOMPARE(!program.window.isVisible(), closes);
         QCOMPARE(ReadBytes(path) != before, writes);
     }
 
@@ -351,14 +346,14 @@ private slots:
         program.calculateReferenceCase();
         program.press(Qt::CTRL | Qt::Key_X);  // no current path: closes at once
         QVERIFY(program.dialogs.shown.isEmpty());
-        QVERIFY(!program.window->isVisible());
+        QVERIFY(!program.window.isVisible());
 
         QTemporaryDir folder;
         Program saved;
         saved.save(folder.filePath(QStringLiteral("c.txt")));
         saved.press(Qt::CTRL | Qt::Key_X);  // saved since the last calculation
         QVERIFY(saved.dialogs.shown.isEmpty());
-        QVERIFY(!saved.window->isVisible());
+        QVERIFY(!saved.window.isVisible());
     }
 };
 

@@ -4,6 +4,8 @@
 // that was there before is harmed.
 
 #include "shared/fixture_files.h"
+#include "shared/reference_case.h"
+#include "support/form1_fixture.h"
 #include "shared/unprivileged.h"
 #include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
@@ -36,33 +38,31 @@ const QByteArray OldContent = QByteArrayLiteral("the earlier file\r\n");
 QString Fixture(const char* name) { return FixturePath(QLatin1String(name)); }
 
 // The main window with a calculated case of its own, saved to previous.txt.
-struct Program {
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window = std::make_unique<Form1>(state, dialogs);
+struct Program : Form1Fixture {
     QString previous;
 
     explicit Program(const QString& folder) : previous(folder + QStringLiteral("/previous.txt"))
     {
-        window->show();
-        auto text = [this](const char* name) { return window->controls().get<QLineEdit>(QLatin1String(name)); };
-        text("TextD")->setText(QStringLiteral("27.6"));
-        text("Text2")->setText(QStringLiteral("10"));
-        text("TextV")->setText(QStringLiteral("2"));
-        window->kakudai().controls().get<QLineEdit>(QStringLiteral("Text1_0"))->setText(QStringLiteral("16.1"));
-        QTest::mouseClick(window->controls().get<QPushButton>(QStringLiteral("Calcb")), Qt::LeftButton);
+        window.show();
+        auto text = [this](const char* name) { return get<QLineEdit>(QLatin1String(name)); };
+        text("TextD")->setText(reference_case::Diameter);
+        text("Text2")->setText(reference_case::Length);
+        text("TextV")->setText(reference_case::Flow);
+        window.kakudai().controls().get<QLineEdit>(QStringLiteral("Text1_0"))->setText(QStringLiteral("16.1"));
+        press(QStringLiteral("Calcb"));
         save(previous);
         text("TextH")->setText(QStringLiteral("3"));  // changed since the save
     }
     void save(const QString& path)
     {
         dialogs.fileNames.push_back(path);
-        window->saveCommand();
+        window.saveCommand();
     }
+    using Form1Fixture::open;
     void open(const QString& path)
     {
         dialogs.fileNames.push_back(path);
-        window->openCommand();
+        window.openCommand();
     }
 };
 
@@ -74,7 +74,7 @@ struct Untouched {
     QByteArray previous;
 
     explicit Untouched(Program& program)
-        : texts(CaseTexts(*program.window)), caption(program.window->windowTitle()), modified(program.state.modified),
+        : texts(CaseTexts(program.window)), caption(program.window.windowTitle()), modified(program.state.modified),
           previous(ReadBytes(program.previous))
     {
     }
@@ -95,8 +95,8 @@ void CheckToldAbout(const ScriptedDialogs& dialogs, const QString& path)
 
 void CheckUntouched(Program& program, const Untouched& before)
 {
-    QCOMPARE(CaseTexts(*program.window), before.texts);
-    QCOMPARE(program.window->windowTitle(), before.caption);
+    QCOMPARE(CaseTexts(program.window), before.texts);
+    QCOMPARE(program.window.windowTitle(), before.caption);
     QCOMPARE(program.state.modified, before.modified);
     QCOMPARE(ReadBytes(program.previous), before.previous);
 }
@@ -310,8 +310,8 @@ private slots:
 
         qInfo("100 MB file loaded in %lld ms, peak memory grew by %lld KiB", elapsed, peakReset ? growth : -1);
         QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - huge.txt"));
-        QCOMPARE(program.window->controls().get<QLineEdit>(QStringLiteral("TextD"))->text(), QStringLiteral("1"));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar - huge.txt"));
+        QCOMPARE(program.window.controls().get<QLineEdit>(QStringLiteral("TextD"))->text(), QStringLiteral("1"));
         QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
         if (peakReset)
             QVERIFY2(growth < 16 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growth)));
@@ -330,16 +330,16 @@ private slots:
         QVERIFY(holder);
         QTRY_VERIFY(HeldBy(*holder, target));
 
-        const std::map<QString, QString> texts = CaseTexts(*program.window);
+        const std::map<QString, QString> texts = CaseTexts(program.window);
         program.save(target);
         QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
         QVERIFY(!program.state.modified);
         QVERIFY(ReadBytes(target).startsWith("[held.txt]\r\n"));
 
-        program.window->controls().get<QLineEdit>(QStringLiteral("TextD"))->setText(QStringLiteral("52.9"));
+        program.window.controls().get<QLineEdit>(QStringLiteral("TextD"))->setText(QStringLiteral("52.9"));
         program.open(target);
         QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
-        std::map<QString, QString> loaded = CaseTexts(*program.window);
+        std::map<QString, QString> loaded = CaseTexts(program.window);
         std::map<QString, QString> expected = texts;
         for (auto* map : {&loaded, &expected})
             map->erase(QStringLiteral("Form1.Text3"));

@@ -2,7 +2,7 @@
 // text to the report and the list, the refusals, the list commands, the
 // spinners and the diameter's rewriting of the effective length.
 
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "calc/messages.h"
 #include "windows/controls/list_combo.h"

@@ -1,5 +1,6 @@
 // The expansion and contraction window, driven with the mouse and keyboard.
 
+#include "support/tab_walk.h"
 #include "support/scripted_dialogs.h"
 #include "windows/controls/list_combo.h"
 #include "windows/controls/text_box.h"
@@ -137,12 +138,7 @@ void TestKakudai::focusOrder()
     for (int k = 10; k < 20; ++k)
         expected << QStringLiteral("Text1_%1").arg(k);
     expected << QStringLiteral("Combo1") << QStringLiteral("Command1");
-    QStringList visited;
-    for (int i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, expected);
+    QCOMPARE(TabWalk(expected.size()), expected);
 }
 
 void TestKakudai::okChecksPairsInOrder_data()

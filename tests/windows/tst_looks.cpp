@@ -2,7 +2,7 @@
 // mark where the style draws none, disabled fields in grey on their own
 // background, and a combo box's pop-up list in the box's colours.
 
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "windows/controls/list_combo.h"
 #include "windows/controls/spinner.h"

@@ -1,7 +1,7 @@
 // The menu bar: its items, shortcuts that win over a text box's own cut and
 // paste keys, help, and the About box's life from バージョン to its OK.
 
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "windows/frm_about.h"
 #include "windows/startup.h"

@@ -1,6 +1,6 @@
 #pragma once
-// A shown main window and the gestures a user makes on its controls, shared
-// by the tests of the main window, the fittings window and the menus.
+// The main window of the window tests and the window benchmark, with scripted
+// dialogs, and the gestures a user makes on its controls.
 
 #include "shared/reference_case.h"
 #include "support/scripted_dialogs.h"
