@@ -29,10 +29,12 @@ CaseOutcome ComputeCaseFile(const QString& path)
     if (!read.read.ok())
         return Refused(read.read.error->message);
     const datafile::CaseRunInput input = datafile::RunInputOf(read.read.file);
+    CaseOutcome outcome = input.ok() ? CaseOutcome{} : Refused(*input.mixerRefusal);
+    outcome.read = true;
+    outcome.file = read.read.file;
+    outcome.input = input.input;
     if (!input.ok())
-        return Refused(*input.mixerRefusal);
-
-    CaseOutcome outcome;
+        return outcome;
     outcome.run = calc::CalculationRun(input.input);
     if (!outcome.run.ok())
         outcome.message = calc::RefusalMessage(*outcome.run.refusal);

@@ -11,6 +11,8 @@ struct CommandLine {
     enum class Action { Compute, Help, Version, WrongUsage };
     Action action = Action::Compute;
     bool csv = false;
+    bool check = false;   // --check: the findings after each report, a CSV column
+    QString reportPath;   // --report FILE: the HTML report; empty for none
     QStringList files;
     QString problem;  // WrongUsage: what is wrong, in Japanese
 };

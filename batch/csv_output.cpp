@@ -1,8 +1,11 @@
 #include "batch/csv_output.h"
 
+#include "checks/finding_text.h"
+
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace batch {
 namespace {
@@ -38,14 +41,26 @@ QString RouteName(calc::Route route)
 // Nine significant digits tell every 32-bit float from its neighbours.
 QString FigureText(float value) { return QString::number(static_cast<double>(value), 'g', 9); }
 
-}  // namespace
+// Empty where an extreme laminar case's 16 / Re left the float range.
+QString FactorText(float value) { return std::isfinite(value) ? FigureText(value) : QString(); }
 
-QString CsvHeader()
+QString ChecksField(const checks::Findings& findings)
 {
-    return QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message") + RecordEnd;
+    QStringList entries;
+    for (const checks::Finding& finding : findings)
+        entries << checks::FindingCode(finding.kind) + QStringLiteral(": ") + checks::FindingText(finding);
+    return CsvField(entries.join(QStringLiteral("; ")));
 }
 
-QString CsvRow(const QString& path, const CaseOutcome& outcome)
+}  // namespace
+
+QString CsvHeader(bool withChecks)
+{
+    return QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning)")
+        + (withChecks ? QStringLiteral(",checks") : QString()) + RecordEnd;
+}
+
+QString CsvRow(const QString& path, const CaseOutcome& outcome, const std::optional<checks::Findings>& findings)
 {
     QStringList fields{CsvField(path)};
     if (outcome.ok()) {
@@ -53,12 +68,14 @@ QString CsvRow(const QString& path, const CaseOutcome& outcome)
         fields << RouteName(f.route);
         for (const float value : {f.u, f.Re, f.E, f.EKgf, f.PKpa, f.PKgfCm2})
             fields << FigureText(value);
-        fields << QString();
+        fields << QString() << FactorText(f.fanning);
     } else {
         for (int i = 0; i < 1 + FigureCount; ++i)  // the route and the figures
             fields << QString();
-        fields << CsvField(QString(*outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        fields << CsvField(QString(*outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))) << QString();
     }
+    if (findings)
+        fields << ChecksField(*findings);
     return fields.join(QLatin1Char(',')) + RecordEnd;
 }
 

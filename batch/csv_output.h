@@ -5,13 +5,22 @@
 
 #include "batch/case_outcome.h"
 
+#include "checks/finding.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace batch {
 
-QString CsvHeader();
-// A computed file fills the route and the six figures and leaves the message
-// empty; any other file has only its message, CR LF in it made a blank.
-QString CsvRow(const QString& path, const CaseOutcome& outcome);
+// The columns: file, route, the six figures, message, then the Fanning
+// friction factor, and with --check the findings.
+QString CsvHeader(bool withChecks = false);
+// A computed file fills the route, the six figures and the friction factor
+// and leaves the message empty; any other file has only its message, CR LF
+// in it made a blank. With findings, the last column holds each as its code,
+// ": " and its text, joined by "; " (empty when there are none).
+QString CsvRow(const QString& path, const CaseOutcome& outcome,
+               const std::optional<checks::Findings>& findings = std::nullopt);
 
 }  // namespace batch

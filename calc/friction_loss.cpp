@@ -20,7 +20,8 @@ float FrictionLoss(float V, float D, float rho, float mu, float e, float& Re, fl
     u = static_cast<float>(static_cast<double>(V) / 3600 / (radius * radius * 3.14));
     Re = static_cast<float>(static_cast<double>(D) * u * rho / mu);
 
-    if (Re <= 2300.0f) {
+    if (Re <= LaminarBoundary) {
+        result.laminar = true;
         const float E = static_cast<float>(32.0 * u * L * mu / (static_cast<double>(D) * D * rho));
         result.completed = finite(u) && finite(Re) && finite(E);
         return E;

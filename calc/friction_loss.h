@@ -17,12 +17,16 @@
 
 namespace calc {
 
+// The largest Reynolds number treated as laminar.
+inline constexpr float LaminarBoundary = 2300.0f;
+
 struct FrictionLossOutcome {
     // False when the iteration meets a logarithm of a non-positive number or
     // a value leaves the finite 32-bit range; E, f and the counts are then
     // meaningless and must not be reported.
     bool completed = true;
     int updates = 0;  // turbulent iteration updates; 0 for laminar flow
+    bool laminar = false;  // the Hagen–Poiseuille branch was taken
 };
 
 // Arguments in this order: V, D, ρ, μ, e, out Re, out u, L, out f.
