@@ -3,9 +3,10 @@
 
 #include "batch/case_outcome.h"
 
+#include "support/program_run.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,25 +22,12 @@ const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_
 const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zero.txt",
                                      "refused_mixer_coefficient.txt", "refused_cannot_compute.txt", "bad_line.txt"};
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = ProgramOutcome;
 
 // Runs the tool in dir, so that relative names print as given.
 Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir)
 {
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.start(QStringLiteral(QUELMAR_CALC_BINARY), arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return outcome;
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = process.readAllStandardError();
-    return outcome;
+    return RunProgram(QStringLiteral(QUELMAR_CALC_BINARY), arguments, dir);
 }
 
 QByteArray ReadBytes(const QString& path)

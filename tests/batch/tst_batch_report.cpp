@@ -2,9 +2,10 @@
 // rendered by a real browser (headless Chromium) to a PDF whose text is read
 // back with pdftotext.
 
+#include "support/program_run.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,27 +18,11 @@ namespace {
 const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
 const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = ProgramOutcome;
 
 Outcome Run(const QString& program, const QStringList& arguments, const QString& dir = FixtureDir, int timeoutMs = 60000)
 {
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.start(program, arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return outcome;
-    }
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = process.readAllStandardError();
-    return outcome;
+    return RunProgram(program, arguments, dir, timeoutMs);
 }
 
 Outcome RunCalc(const QStringList& arguments, const QString& dir = FixtureDir)
