@@ -1,9 +1,12 @@
 #include "checks/case_checks.h"
 
+#include "calc/area_change.h"
 #include "calc/bore_table.h"
 #include "calc/effective_length.h"
 #include "calc/friction_loss.h"
 #include "calc/numeric_text.h"
+
+#include <algorithm>
 
 namespace checks {
 namespace {
@@ -84,6 +87,20 @@ Findings CheckCase(const datafile::CaseFile& file, const calc::RunInput& input, 
         Finding finding = Make(FindingKind::TubeCountUnused, tubes);
         finding.count = tubes;
         findings.push_back(finding);
+    }
+
+    // The rows that would add a term if both options were off.
+    if (figures.route != calc::Route::Plain) {
+        const float V = static_cast<float>(calc::ReadNumber(input.flow));
+        int rows = 0;
+        for (const calc::AreaChangeTerms& terms :
+             {calc::ExpansionTerms(V, input.diameters), calc::ContractionTerms(V, input.diameters)})
+            rows += static_cast<int>(std::count_if(terms.begin(), terms.end(), [](const auto& row) { return row.has_value(); }));
+        if (rows > 0) {
+            Finding finding = Make(FindingKind::AreaChangesUnused, rows);
+            finding.count = rows;
+            findings.push_back(finding);
+        }
     }
     return findings;
 }

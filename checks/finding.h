@@ -15,6 +15,7 @@ enum class FindingKind {
     FittingsInLaminarFlow, // fitting counts in laminar flow; `seen` is Re, `count`, `length` in m
     NominalSizeMismatch,   // the nominal size's bore is not D; `seen` is D in mm, `bore`, `nominalSize`
     TubeCountUnused,       // N of 2 or more with the multi-tube option off; `count` is N
+    AreaChangesUnused,     // expansion or contraction rows while an option is on; `count` is the rows
 };
 
 struct Finding {

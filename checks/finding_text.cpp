@@ -25,6 +25,8 @@ QString FindingCode(FindingKind kind)
         return QStringLiteral("nominal-size-mismatch");
     case FindingKind::TubeCountUnused:
         return QStringLiteral("tube-count-unused");
+    case FindingKind::AreaChangesUnused:
+        return QStringLiteral("area-changes-unused");
     }
     return {};
 }
@@ -42,6 +44,8 @@ QString FindingTitle(FindingKind kind)
         return QStringLiteral("呼び径と管内径の不一致");
     case FindingKind::TubeCountUnused:
         return QStringLiteral("使われない多管式本数");
+    case FindingKind::AreaChangesUnused:
+        return QStringLiteral("使われない拡大・縮小");
     }
     return {};
 }
@@ -74,6 +78,10 @@ QString FindingText(const Finding& f)
         return QStringLiteral("多管式本数 N = %1 が入っていますが、多管式のオプションはオフです。"
                               "流量は N 本に分けられず、全流量が 1 本の管を流れるとして計算しています。")
             .arg(f.count);
+    case FindingKind::AreaChangesUnused:
+        return QStringLiteral("急拡大・急縮小が %1 段入っていますが、多管式本数かスタティックミキサーがオンのため、"
+                              "その損失は計算に加えていません。")
+            .arg(f.count);
     }
     return {};
 }
@@ -92,6 +100,8 @@ QString FindingSource(FindingKind kind)
         return QStringLiteral("JIS G 3452 配管用炭素鋼鋼管の内径（このプログラムの呼び径の表）");
     case FindingKind::TubeCountUnused:
         return QStringLiteral("このプログラムの計算の経路（多管式がオンのときだけ流量を N 等分）");
+    case FindingKind::AreaChangesUnused:
+        return QStringLiteral("このプログラムの計算の経路（拡大・縮小の損失はオプションが両方オフのときだけ加える）");
     }
     return {};
 }

@@ -9,7 +9,8 @@
 namespace checks {
 
 // A short stable name for programs: "transition-zone", "roughness-beyond-chart",
-// "fittings-in-laminar-flow", "nominal-size-mismatch", "tube-count-unused".
+// "fittings-in-laminar-flow", "nominal-size-mismatch", "tube-count-unused",
+// "area-changes-unused".
 QString FindingCode(FindingKind kind);
 // A heading for people: "遷移域" and so on.
 QString FindingTitle(FindingKind kind);

@@ -170,7 +170,7 @@ QString InputsHtml(const ReportCase& c, bool computed)
 }
 
 // Only the fittings' own lengths: the same formula as the window, one row at a time.
-QString FittingsHtml(const ReportCase& c)
+QString FittingsHtml(const ReportCase& c, bool computed)
 {
     static const QStringList names = {"４５゜エルボ", "９０゜エルボ", "９０゜ベンド", "クロス",
                                       "ティーズ", "仕切弁（全開）", "玉形弁（全開）", "アングル弁(全開）"};
@@ -195,8 +195,10 @@ QString FittingsHtml(const ReportCase& c)
     const std::optional<float> L = calc::EffectiveLength(all);
     rows += Row({Cell(QStringLiteral("<b>有効管長（継手 ＋ 総配管長さ）</b>")), Cell(QString()), Cell(QString()),
                  L ? NumberCell(*L) : Cell(QString())});
-    return QStringLiteral("<h3>継手・弁（管内径 %1 mm）</h3>\n").arg(HtmlText(diameter.trimmed()))
-        + Table({"パーツ", "個数", "L/D", "加わる長さ [m]"}, rows);
+    QString html = QStringLiteral("<h3>継手・弁（管内径 %1 mm）</h3>\n").arg(HtmlText(diameter.trimmed()));
+    if (computed && MixerRoute(c.figures.route))
+        html += QStringLiteral("<p class=\"none\">スタティックミキサーがオンのため、有効管長にはモジュール長さを使っています。</p>\n");
+    return html + Table({"パーツ", "個数", "L/D", "加わる長さ [m]"}, rows);
 }
 
 QString AreaRowsHtml(const ReportCase& c, bool expansion, bool used)
@@ -317,7 +319,7 @@ QString CaseHtml(const ReportCase& c, const QString& stamp)
         if (computed)
             html += ResultsHtml(c) + QStringLiteral("<h3>画面の計算結果</h3>\n<pre>")
                 + LinesHtml(calc::BuildReport(c.figures)).remove(QStringLiteral("<br>")) + QStringLiteral("</pre>\n");
-        html += QStringLiteral("</div></div>\n<div class=\"columns\"><div>\n") + FittingsHtml(c)
+        html += QStringLiteral("</div></div>\n<div class=\"columns\"><div>\n") + FittingsHtml(c, computed)
             + QStringLiteral("</div><div>\n") + AreaChangesHtml(c, computed) + QStringLiteral("</div></div>\n");
     }
     if (computed)

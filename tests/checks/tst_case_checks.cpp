@@ -108,6 +108,16 @@ private slots:
         // One tube gives the same figures either way.
         QTest::newRow("tubes: N 1 with the option off") << Edits{{Field::honsu, "1"}} << none;
 
+        // 16.1 → 27.6: an expansion that the plain route adds.
+        QTest::newRow("area changes: a row with the multi-tube option on")
+            << Edits{{Field::KakudaiText1_0, "16.1"}, {Field::KakudaiText1_5, "27.6"}, {Field::Check1_0, "1"}, {Field::honsu, "2"}}
+            << QList{FindingKind::AreaChangesUnused};
+        QTest::newRow("area changes: a row in the plain route")
+            << Edits{{Field::KakudaiText1_0, "16.1"}, {Field::KakudaiText1_5, "27.6"}} << none;
+        // A row without its after-diameter adds nothing in any route.
+        QTest::newRow("area changes: a skipped row with the mixer on")
+            << Edits{{Field::KakudaiText1_0, "16.1"}, {Field::Check1_1, "1"}} << none;
+
         QTest::newRow("several at once, in order")
             << Edits{{Field::TextV, "0.25"}, {Field::Combo2, "2"}, {Field::honsu, "3"}}
             << QList{FindingKind::TransitionZone, FindingKind::RoughnessBeyondChart, FindingKind::TubeCountUnused};
@@ -133,6 +143,8 @@ private slots:
         QTest::newRow("nominal size") << Edits{{Field::Combo1, "1B"}, {Field::TextD, "25"}}
                                       << QStringList{"1B", "27.60 mm", "25.00 mm", "＜変換入力"};
         QTest::newRow("tubes") << Edits{{Field::honsu, "4"}} << QStringList{"N = 4", "オフ"};
+        QTest::newRow("area changes") << Edits{{Field::KakudaiText1_10, "無限大"}, {Field::KakudaiText1_15, "16.1"}, {Field::Check1_1, "1"}}
+                                      << QStringList{"1 段", "オン"};
     }
     void textsNameWhatWasSeen()
     {
