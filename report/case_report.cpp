@@ -111,7 +111,10 @@ QString OnOff(int value)
     }
 }
 
-bool MixerRoute(calc::Route route) { return route == calc::Route::Mixer || route == calc::Route::MultiTubeMixer; }
+// Which parts of a case its route uses, from the options as the run reads
+// them, so that a refused case says the same as a computed one.
+bool MixerUsed(const calc::RunInput& input) { return input.staticMixer != 0; }
+bool AreaChangesUsed(const calc::RunInput& input) { return input.multiTube == 0 && input.staticMixer == 0; }
 
 QString RouteName(calc::Route route)
 {
@@ -148,7 +151,7 @@ constexpr InputRow InputRows[] = {
 
 QString InputsHtml(const ReportCase& c, bool computed)
 {
-    const bool mixer = computed && MixerRoute(c.figures.route);
+    const bool mixer = MixerUsed(c.input);
     QString rows;
     for (const InputRow& row : InputRows) {
         QString note;
@@ -170,7 +173,7 @@ QString InputsHtml(const ReportCase& c, bool computed)
 }
 
 // Only the fittings' own lengths: the same formula as the window, one row at a time.
-QString FittingsHtml(const ReportCase& c, bool computed)
+QString FittingsHtml(const ReportCase& c)
 {
     static const QStringList names = {"４５゜エルボ", "９０゜エルボ", "９０゜ベンド", "クロス",
                                       "ティーズ", "仕切弁（全開）", "玉形弁（全開）", "アングル弁(全開）"};
@@ -196,7 +199,7 @@ QString FittingsHtml(const ReportCase& c, bool computed)
     rows += Row({Cell(QStringLiteral("<b>有効管長（継手 ＋ 総配管長さ）</b>")), Cell(QString()), Cell(QString()),
                  L ? NumberCell(*L) : Cell(QString())});
     QString html = QStringLiteral("<h3>継手・弁（管内径 %1 mm）</h3>\n").arg(HtmlText(diameter.trimmed()));
-    if (computed && MixerRoute(c.figures.route))
+    if (MixerUsed(c.input))
         html += QStringLiteral("<p class=\"none\">スタティックミキサーがオンのため、有効管長にはモジュール長さを使っています。</p>\n");
     return html + Table({"パーツ", "個数", "L/D", "加わる長さ [m]"}, rows);
 }
@@ -230,9 +233,9 @@ QString AreaRowsHtml(const ReportCase& c, bool expansion, bool used)
                  rows);
 }
 
-QString AreaChangesHtml(const ReportCase& c, bool computed)
+QString AreaChangesHtml(const ReportCase& c)
 {
-    const bool used = !computed || c.figures.route == calc::Route::Plain;
+    const bool used = AreaChangesUsed(c.input);
     QString html = QStringLiteral("<h3>急拡大・急縮小</h3>\n");
     if (!used)
         html += QStringLiteral("<p class=\"none\">オプションがオンのため、この計算では使われません。</p>\n");
@@ -245,12 +248,12 @@ QString MixerHtml(const ReportCase& c, bool computed)
     QString rows;
     for (int i = 0; i < captions.size(); ++i)
         rows += Row({Cell(HtmlText(captions[i])), TextCell(c.file.value(ArrayField(Field::FrmsttikText1_0, i)))});
-    if (computed && MixerRoute(c.figures.route)) {
+    if (computed && MixerUsed(c.input)) {
         const calc::MixerFactorResult K = calc::MixerFactor(c.figures.Re, c.input.coefficients);
         rows += Row({Cell(QStringLiteral("圧損係数 K（Re による）")), K.ok ? NumberCell(K.factor) : Cell(QString())});
     }
     QString html = QStringLiteral("<h3>スタティックミキサー</h3>\n");
-    if (!computed || !MixerRoute(c.figures.route))
+    if (!MixerUsed(c.input))
         html += QStringLiteral("<p class=\"none\">オプションがオフのため、この計算では使われません。</p>\n");
     return html + Table({"項目", "値"}, rows);
 }
@@ -319,8 +322,8 @@ QString CaseHtml(const ReportCase& c, const QString& stamp)
         if (computed)
             html += ResultsHtml(c) + QStringLiteral("<h3>画面の計算結果</h3>\n<pre>")
                 + LinesHtml(calc::BuildReport(c.figures)).remove(QStringLiteral("<br>")) + QStringLiteral("</pre>\n");
-        html += QStringLiteral("</div></div>\n<div class=\"columns\"><div>\n") + FittingsHtml(c, computed)
-            + QStringLiteral("</div><div>\n") + AreaChangesHtml(c, computed) + QStringLiteral("</div></div>\n");
+        html += QStringLiteral("</div></div>\n<div class=\"columns\"><div>\n") + FittingsHtml(c)
+            + QStringLiteral("</div><div>\n") + AreaChangesHtml(c) + QStringLiteral("</div></div>\n");
     }
     if (computed)
         html += FindingsHtml(c.findings);

@@ -91,6 +91,35 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("計算結果</h3>")));
     }
 
+    // What the options leave out is said from the options, computed or not.
+    void unusedPartsFollowTheOptions_data()
+    {
+        QTest::addColumn<bool>("computed");
+        QTest::newRow("computed") << true;
+        QTest::newRow("refused") << false;
+    }
+    void unusedPartsFollowTheOptions()
+    {
+        QFETCH(bool, computed);
+        report::ReportCase c = ComputedCase(QStringLiteral("a.txt"), "27.6");
+        const QString mixerUnused = QStringLiteral("<h3>スタティックミキサー</h3>\n<p class=\"none\">オプションがオフのため");
+        const QString areaUnused = QStringLiteral("<h3>急拡大・急縮小</h3>\n<p class=\"none\">オプションがオンのため");
+        QString html = report::CaseReportHtml({c}, Stamp);
+        QVERIFY(html.contains(mixerUnused) && !html.contains(areaUnused));
+
+        c.input.staticMixer = 1;
+        c.input.mixerReady = true;
+        c.input.coefficients = {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")};
+        const calc::RunResult run = calc::CalculationRun(c.input);
+        QVERIFY(run.ok());
+        c.figures = run.figures;
+        if (!computed)
+            c.refusal = QStringLiteral("所定の項目値が入力されていないか、又は、０です。");
+        html = report::CaseReportHtml({c}, Stamp);
+        QVERIFY(!html.contains(mixerUnused) && html.contains(areaUnused));
+        QCOMPARE(html.contains(QStringLiteral("圧損係数 K")), computed);
+    }
+
     void pictureIsEmbedded()
     {
         report::ReportCase c = ComputedCase(QStringLiteral("a.txt"), "27.6");
