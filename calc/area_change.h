@@ -22,10 +22,27 @@ namespace calc {
 // contraction row r is (10 + r, 15 + r), r = 0 … 4.
 using DiameterTexts = std::array<QString, 20>;
 
+inline constexpr int AreaChangeRowCount = 5;
+
+// One row that adds to its sum: the velocities before and after the change
+// of bore (0 in a tank), the contraction coefficient K (0 for an expansion)
+// and the term in J/kg as it is added, in double precision.
+struct AreaChangeTerm {
+    float u1 = 0, u2 = 0, K = 0;
+    double term = 0;
+};
+// Per row r, empty when the row is skipped.
+using AreaChangeTerms = std::array<std::optional<AreaChangeTerm>, AreaChangeRowCount>;
+
 // A text is usable as a diameter when ReadNumber of it is greater than 0.
 // Rows whose texts are not usable are skipped. The result is empty when a
 // velocity, a term or the sum leaves the finite 32-bit range.
 std::optional<float> ExpansionLoss(float V, const DiameterTexts& diameters);
 std::optional<float> ContractionLoss(float V, const DiameterTexts& diameters);
+
+// The rows behind those sums (the velocities and terms may be infinite where
+// the sums are empty).
+AreaChangeTerms ExpansionTerms(float V, const DiameterTexts& diameters);
+AreaChangeTerms ContractionTerms(float V, const DiameterTexts& diameters);
 
 }  // namespace calc
