@@ -66,8 +66,16 @@ QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail)
         return BadLine(line, Found(detail) + QStringLiteral("は 0、1、2 のどれでもありません。"));
     case CaseErrorKind::MissingHyphen:
         return BadLine(line, Found(detail) + QStringLiteral("に「-」がありません。"));
+    case CaseErrorKind::ValueTooLong:
+        break;  // TooLongValueMessage, which also needs the length and the limit
     }
     return QString();
+}
+
+QString TooLongValueMessage(int line, const QString& side, qsizetype length, int limit)
+{
+    return BadLine(line, QStringLiteral("%1値が %2 文字あります。この欄に入るのは %3 文字までです。")
+                             .arg(side.isEmpty() ? QString() : side + QStringLiteral("の"), QString::number(length), QString::number(limit)));
 }
 
 QString UnencodableMessage(int line, const QString& name, const QString& character)

@@ -13,6 +13,10 @@ namespace datafile {
 // name the path instead (detail).
 QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail);
 
+// A value (side: empty for a value line, or which side of a diameter row's
+// "->") of length characters on line is longer than the limit of its field.
+QString TooLongValueMessage(int line, const QString& side, qsizetype length, int limit);
+
 // A field (name, on the given line) holds a character that code page 932
 // cannot hold.
 QString UnencodableMessage(int line, const QString& name, const QString& character);
