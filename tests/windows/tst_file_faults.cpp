@@ -10,6 +10,9 @@
 #include "windows/form1.h"
 #include "windows/kakudai.h"
 #include "windows/startup.h"
+#include "windows/window_case_fields.h"
+
+#include "datafile/field_limits.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -340,6 +343,30 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)) && message.contains(QStringLiteral(" %1 文字まで").arg(limit)),
                  qPrintable(message));
         CheckUntouched(program, before);
+    }
+
+    // The limit the reader enforces is the one each text box has: a value
+    // at the limit is held whole, and one character more would be cut.
+    void everyTextBoxHoldsWhatAFileMayCarry()
+    {
+        AppState state;
+        ScriptedDialogs dialogs;
+        Form1 window(state, dialogs);
+        WindowCaseFields fields(window);
+        int limited = 0;
+        for (int i = 0; i <= int(Field::FrmsttikText1_4); ++i) {
+            const auto field = static_cast<Field>(i);
+            const int limit = datafile::FieldMaxLength(field);
+            if (limit == 0)
+                continue;
+            ++limited;
+            const QString full(limit, u'1');
+            QVERIFY(fields.setText(field, full));
+            QCOMPARE(fields.text(field), full);
+            QVERIFY(fields.setText(field, full + u'2'));
+            QCOMPARE(fields.text(field), full);
+        }
+        QCOMPARE(limited, 33);  // every input field of the four windows
     }
 
     // Only the 42 lines of the case are read: a 100 MB file that starts with
