@@ -93,33 +93,13 @@ private:
     }
 };
 
-// What a message box showed, taken while it was up: it is painted first, as
-// a person would see it, then closed.
+// What a message box showed, taken while it was up.
 struct ShownBox {
     bool shown = false;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
     int width = 0;
 };
-
-void CloseNextBox(ShownBox& seen, int tries = 200)
-{
-    QTimer::singleShot(5, [&seen, tries] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (tries > 0)
-                CloseNextBox(seen, tries - 1);
-            return;
-        }
-        (void)box->grab();
-        seen.shown = true;
-        seen.text = box->text();
-        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            seen.format = label->textFormat();
-        seen.width = box->frameGeometry().width();
-        box->done(QMessageBox::Ok);
-    });
-}
 
 // The fresh case with the value of one line replaced; the bytes of the
 // caption and of "＝" stay as the fixture has them.
@@ -140,6 +120,45 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// The main window over the real message boxes. A command is given the file
+// name its dialog answers with; the box it shows, if any, is closed.
+struct Program {
+    AppState state;
+    RealBoxes dialogs;
+    Form1 window{state, dialogs};
+    QTimer closer;
+    ShownBox seen;
+
+    Program()
+    {
+        window.show();
+        closer.setInterval(5);
+        // A box is painted first, as a person would see it, then closed.
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            closer.stop();
+            (void)box->grab();
+            seen.shown = true;
+            seen.text = box->text();
+            if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                seen.format = label->textFormat();
+            seen.width = box->frameGeometry().width();
+            box->done(QMessageBox::Ok);
+        });
+    }
+    ShownBox run(void (Form1::*command)(), const QString& fileName)
+    {
+        dialogs.fileNames.push_back(fileName);
+        seen = ShownBox();
+        closer.start();
+        (window.*command)();
+        closer.stop();
+        return seen;
+    }
+};
 
 }  // namespace
 
@@ -169,15 +188,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("markup.txt"));
         QVERIFY(WriteBytes(path, FreshWithValue(line, markup)));
 
-        AppState state;
-        RealBoxes dialogs;
-        Form1 window(state, dialogs);
-        window.show();
-        dialogs.fileNames.push_back(path);
-        ShownBox seen;
-        if (refused)
-            CloseNextBox(seen);
-        window.openCommand();
+        Program program;
+        Form1& window = program.window;
+        const ShownBox seen = program.run(&Form1::openCommand, path);
         QCOMPARE(seen.shown, refused);
         if (refused) {
             QVERIFY2(seen.text.contains(QString::fromLatin1(markup.left(40))), qPrintable(seen.text));
@@ -197,14 +210,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("controls.txt"));
         QVERIFY(WriteBytes(path, FreshWithValue(10, "\x1b]0;owned\x07\x1b[2J\r7")));
-        AppState state;
-        RealBoxes dialogs;
-        Form1 window(state, dialogs);
-        window.show();
-        dialogs.fileNames.push_back(path);
-        ShownBox seen;
-        CloseNextBox(seen);
-        window.openCommand();
+        Program program;
+        const ShownBox seen = program.run(&Form1::openCommand, path);
         QVERIFY(seen.shown);
         QVERIFY2(seen.text.contains(QStringLiteral("「\\x1B]0;owned\\x07\\x1B[2J\\x0D7」")), qPrintable(seen.text));
         for (const QChar c : seen.text)
@@ -219,17 +226,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString name = QStringLiteral("a[*]<b>b&amp;\x1b.txt");
-        AppState state;
-        RealBoxes dialogs;
-        Form1 window(state, dialogs);
-        window.show();
-        dialogs.fileNames.push_back(dir.filePath(name));
-        ShownBox seen;
-        CloseNextBox(seen, 2);
-        window.saveCommand();
+        Program program;
+        const ShownBox seen = program.run(&Form1::saveCommand, dir.filePath(name));
         QVERIFY2(!seen.shown, qPrintable(seen.text));
         QVERIFY(QFile::exists(dir.filePath(name)));
-        QCOMPARE(window.windowHandle()->title(), QStringLiteral("quelmar - a[*]<b>b&amp;\\x1B.txt"));
+        QCOMPARE(program.window.windowHandle()->title(), QStringLiteral("quelmar - a[*]<b>b&amp;\\x1B.txt"));
     }
 
     // A message naming a path far wider than the screen is shortened in the
@@ -241,16 +242,10 @@ private slots:
         for (int i = 0; i < 2; ++i)  // names a line cannot break
             folder += QLatin1Char('/') + QString(250, QChar(u'a' + i));
         const QString path = folder + QStringLiteral("/case.txt");  // the folders do not exist
-        AppState state;
-        RealBoxes dialogs;
-        Form1 window(state, dialogs);
-        window.show();
-        dialogs.fileNames.push_back(path);
-        ShownBox seen;
-        CloseNextBox(seen);
-        window.saveCommand();
+        Program program;
+        const ShownBox seen = program.run(&Form1::saveCommand, path);
         QVERIFY(seen.shown);
-        const int screenWidth = window.screen()->availableGeometry().width();
+        const int screenWidth = program.window.screen()->availableGeometry().width();
         QVERIFY2(seen.width <= screenWidth, qPrintable(QStringLiteral("%1 > %2").arg(seen.width).arg(screenWidth)));
         QVERIFY2(seen.text.contains(u'…'), qPrintable(seen.text));
         QVERIFY2(seen.text.contains(dir.path().left(8)) && seen.text.contains(QStringLiteral("がありません。")), qPrintable(seen.text));
