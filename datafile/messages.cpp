@@ -69,8 +69,8 @@ QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail)
         return BadLine(line, Found(detail) + QStringLiteral("は 0、1、2 のどれでもありません。"));
     case CaseErrorKind::MissingHyphen:
         return BadLine(line, Found(detail) + QStringLiteral("に「-」がありません。"));
-    case CaseErrorKind::ValueTooLong:
-        break;  // TooLongValueMessage, which also needs the length and the limit
+    case CaseErrorKind::ValueTooLong:  // TooLongValueMessage says by how much
+        return BadLine(line, QStringLiteral("値が長すぎます。"));
     }
     return QString();
 }
