@@ -68,7 +68,7 @@ struct ControlRow {
     FontStyle font = {};
     bool centred = false;
     SpinnerRange spinner = {};
-    int maxLength = 0;                // text boxes: 0 for no limit
+    int maxLength = 0;                // text boxes: 0 for datafile::TextBoxMaxLength
 };
 
 // 1440 twips to the inch at 96 dpi: 15 twips to a pixel.

@@ -1,5 +1,7 @@
 #include "windows/parts_layout.h"
 
+#include "datafile/field_limits.h"
+
 #include <vector>
 
 namespace {
@@ -40,7 +42,7 @@ std::vector<ControlRow> makeRows()
         top += 360;
     }
     rows.push_back({.name = "Label1_8", .kind = K::BoxedLabel, .text = u"総配管長さ [m]", .left = 2640, .top = 480, .width = 1335, .height = 255, .tooltip = u"各パーツを除く配管長さ"});
-    rows.push_back({.name = "Text9", .kind = K::TextBox, .text = u"0", .left = 4200, .top = 480, .width = 735, .height = 270, .maxLength = 10});
+    rows.push_back({.name = "Text9", .kind = K::TextBox, .text = u"0", .left = 4200, .top = 480, .width = 735, .height = 270, .maxLength = datafile::StraightLengthMaxLength});
     rows.push_back({.name = "VScroll1_8", .kind = K::Spinner, .left = 4800, .top = 480, .width = 135, .height = 255, .spinner = countRange});
     rows.push_back({.name = "Label11", .kind = K::Label, .text = u"有効管長 L [m]", .left = 2640, .top = 1680, .width = 1935, .height = 255, .font = PGothic(12, true)});
     rows.push_back({.name = "Label12", .kind = K::BoxedLabel, .left = 2640, .top = 2040, .width = 2415, .height = 375, .look = Look::CaptionTextBackground, .font = PGothic(12, true)});

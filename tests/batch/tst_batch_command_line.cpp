@@ -20,7 +20,9 @@ const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
 
 const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
 const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zero.txt",
-                                     "refused_mixer_coefficient.txt", "refused_cannot_compute.txt", "bad_line.txt"};
+                                     "refused_mixer_coefficient.txt", "refused_cannot_compute.txt", "bad_line.txt",
+                                     // the window's straight-length box holds 10 characters, so the tool refuses 11
+                                     "refused_long_straight_length.txt"};
 
 using Outcome = ProgramOutcome;
 
@@ -172,6 +174,26 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         const QByteArray block = QStringLiteral("[%1]\n%2\n").arg(name, message).toUtf8();
         QCOMPARE(run.out, block + '\n' + Expected(QStringLiteral("route_plain.txt")));
+    }
+
+    // A diameter of 32,766 zeros and "27.6" would be cut to zeros by the
+    // window's text box; both refuse it, so that they never compute apart.
+    void valueLongerThanItsFieldIsRefused()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes = ReadBytes(FixtureDir + QStringLiteral("/route_plain.txt"));
+        const QByteArray diameter = QByteArrayLiteral("\x81\x81" "27.6\r\n");  // "＝27.6" in code page 932
+        const qsizetype at = bytes.indexOf(diameter);
+        QVERIFY(at > 0);
+        bytes.replace(at + 2, 4, QByteArray(32766, '0') + "27.6");
+        QFile file(dir.filePath(QStringLiteral("long.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        const Outcome run = Run({QStringLiteral("long.txt")}, dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("[long.txt]\nデータファイルの 3 行目が正しくありません（管内径）。\n"
+                                                            "値が 32770 文字あります。この欄に入るのは 32767 文字までです。\n"
+                                                            "ファイルは読み込まれませんでした。\n"));
     }
 
     // "--" ends the options, so a file may be called "--csv".
