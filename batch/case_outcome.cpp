@@ -2,6 +2,7 @@
 
 #include "study/compute_case.h"
 
+#include "datafile/case_run_input.h"
 #include "datafile/read_case_file.h"
 
 #include <QDir>
@@ -23,12 +24,16 @@ CaseRead ReadCaseForTool(const QString& path)
 CaseOutcome ComputeCaseFile(const QString& path)
 {
     const CaseRead read = ReadCaseForTool(path);
+    CaseOutcome outcome;
     if (read.message) {
-        CaseOutcome outcome;
         outcome.message = read.message;
         return outcome;
     }
-    return study::ComputeCase(read.file);
+    static_cast<study::Outcome&>(outcome) = study::ComputeCase(read.file);
+    outcome.read = true;
+    outcome.file = read.file;
+    outcome.input = datafile::RunInputOf(read.file).input;
+    return outcome;
 }
 
 }  // namespace batch

@@ -69,6 +69,17 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             optionsEnded = true;
         } else if (argument == QStringLiteral("--csv")) {
             line.csv = true;
+        } else if (argument == QStringLiteral("--check")) {
+            line.check = true;
+        } else if (argument == QStringLiteral("--report")) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
+                line.action = CommandLine::Action::WrongUsage;
+                line.problem = QStringLiteral("--report の後にレポートのファイル名がありません。");
+                return line;
+            }
+            line.reportPath = arguments[++i];
+        } else if (argument.startsWith(QStringLiteral("--report=")) && argument.size() > 9) {
+            line.reportPath = argument.mid(9);
         } else if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
             help = true;
         } else if (argument == QStringLiteral("--version")) {

@@ -5,7 +5,11 @@
 
 #include "batch/case_outcome.h"
 
+#include "checks/finding.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace batch {
 
@@ -15,9 +19,14 @@ QString CsvField(const QString& text);
 // Nine significant digits tell every 32-bit float from its neighbours.
 QString FigureText(float value);
 
-QString CsvHeader();
-// A computed file fills the route and the six figures and leaves the message
-// empty; any other file has only its message, CR LF in it made a blank.
-QString CsvRow(const QString& path, const CaseOutcome& outcome);
+// The columns: file, route, the six figures, message, then the Fanning
+// friction factor, and with --check the findings.
+QString CsvHeader(bool withChecks = false);
+// A computed file fills the route, the six figures and the friction factor
+// and leaves the message empty; any other file has only its message, CR LF
+// in it made a blank. With findings, the last column holds each as its code,
+// ": " and its text, joined by "; " (empty when there are none).
+QString CsvRow(const QString& path, const study::Outcome& outcome,
+               const std::optional<checks::Findings>& findings = std::nullopt);
 
 }  // namespace batch

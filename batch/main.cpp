@@ -2,7 +2,9 @@
 // calculator's own reading and calculation and without any window.
 
 #include "batch/application.h"
+#include "batch/case_findings.h"
 #include "batch/case_outcome.h"
+#include "batch/case_report_file.h"
 #include "batch/command_line.h"
 #include "batch/csv_output.h"
 #include "batch/help_text.h"
@@ -63,17 +65,32 @@ int main(int argc, char* argv[])
     }
 
     if (line.csv)
-        Write(stdout, batch::CsvHeader());
+        Write(stdout, batch::CsvHeader(line.check));
     int status = AllComputed;
+    QList<report::ReportCase> reportCases;
     for (qsizetype i = 0; i < line.files.size(); ++i) {
         const QString& path = line.files[i];
         const batch::CaseOutcome outcome = batch::ComputeCaseFile(path);
         if (!outcome.ok())
             status = SomeNotComputed;
-        if (line.csv)
-            Write(stdout, batch::CsvRow(path, outcome));
-        else
+        const std::optional<checks::Findings> findings =
+            line.check ? std::optional(batch::FindingsOf(outcome)) : std::nullopt;
+        if (line.csv) {
+            Write(stdout, batch::CsvRow(path, outcome, findings));
+        } else {
             Write(stdout, (i > 0 ? QStringLiteral("\n") : QString()) + batch::TextBlock(path, outcome));
+            if (findings && outcome.ok())
+                Write(stdout, batch::FindingsBlock(*findings));
+        }
+        if (!line.reportPath.isEmpty())
+            reportCases << batch::ReportCaseOf(path, outcome);
+    }
+    if (!line.reportPath.isEmpty()) {
+        const report::ReportStamp stamp{batch::VersionText().trimmed(), batch::ReportDate()};
+        if (!batch::WriteReportFile(line.reportPath, report::CaseReportHtml(reportCases, stamp))) {
+            Write(stderr, QStringLiteral("quelmar-calc: レポート %1 を書き込めませんでした。\n").arg(line.reportPath));
+            status = SomeNotComputed;
+        }
     }
     // Figures that never reached their reader are not a success either.
     return std::fflush(stdout) == 0 ? status : SomeNotComputed;

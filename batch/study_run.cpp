@@ -34,7 +34,7 @@ bool RunFile(const QString& path, const CommandLine& line, const StudyOptions& o
         return false;
     }
     if (!options.sweep && !options.pump) {
-        const CaseOutcome outcome = study::ComputeCase(read.file, options.overrides);
+        const study::Outcome outcome = study::ComputeCase(read.file, options.overrides);
         out(line.csv ? CsvRow(path, outcome) : TextBlock(path, outcome));
         return outcome.ok();
     }

@@ -2,7 +2,7 @@
 
 namespace batch {
 
-QString TextBlock(const QString& path, const CaseOutcome& outcome)
+QString TextBlock(const QString& path, const study::Outcome& outcome)
 {
     QString body = outcome.ok() ? outcome.run.report : *outcome.message;
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -10,6 +10,6 @@ namespace batch {
 
 // The block of one file, each line ended by LF: the report's and the
 // message's own CR LF line breaks become LF, their characters stay the same.
-QString TextBlock(const QString& path, const CaseOutcome& outcome);
+QString TextBlock(const QString& path, const study::Outcome& outcome);
 
 }  // namespace batch

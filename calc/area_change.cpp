@@ -16,63 +16,77 @@ float velocity(float V, double diameterMm)
     return static_cast<float>(static_cast<double>(V) / 3600 / (radius * radius * 3.14));
 }
 
-// Adds one term to the running sum; false when anything leaves the finite range.
-bool accumulate(float& sum, double term)
+// The sum of the used rows, each term added to a 32-bit sum; empty when
+// anything leaves the finite range. An infinite velocity or K always makes
+// its term infinite or NaN, so the term alone tells.
+std::optional<float> sumOf(const AreaChangeTerms& terms)
 {
-    sum = static_cast<float>(sum + term);
-    return std::isfinite(term) && std::isfinite(sum);
+    float sum = 0.0f;
+    for (const std::optional<AreaChangeTerm>& row : terms) {
+        if (!row)
+            continue;
+        sum = static_cast<float>(sum + row->term);
+        if (!std::isfinite(row->term) || !std::isfinite(sum))
+            return std::nullopt;
+    }
+    return sum;
 }
 
 }  // namespace
 
-std::optional<float> ExpansionLoss(float V, const DiameterTexts& d)
+AreaChangeTerms ExpansionTerms(float V, const DiameterTexts& d)
 {
-    float sum = 0.0f;
-    for (int r = 0; r < AreaChangeRows; ++r) {
+    AreaChangeTerms terms;
+    for (int r = 0; r < AreaChangeRowCount; ++r) {
         const DiameterPair fields = ExpansionFields(r);
         const QString& before = d[static_cast<std::size_t>(fields.before)];
         const QString& after = d[static_cast<std::size_t>(fields.after)];
         if (!usable(before))
             continue;
-        const float u1 = velocity(V, ReadNumber(before));
-        float u2 = 0.0f;
+        AreaChangeTerm row;
+        row.u1 = velocity(V, ReadNumber(before));
         if (IsInfinityMarker(after))
-            u2 = 0.0f;
+            row.u2 = 0.0f;
         else if (usable(after))
-            u2 = velocity(V, ReadNumber(after));
+            row.u2 = velocity(V, ReadNumber(after));
         else
             continue;
-        const double difference = static_cast<double>(u1) - u2;
-        if (!std::isfinite(u1) || !std::isfinite(u2) || !accumulate(sum, difference * difference / 2))
-            return std::nullopt;
+        const double difference = static_cast<double>(row.u1) - row.u2;
+        row.term = difference * difference / 2;
+        terms[static_cast<std::size_t>(r)] = row;
     }
-    return sum;
+    return terms;
 }
 
-std::optional<float> ContractionLoss(float V, const DiameterTexts& d)
+AreaChangeTerms ContractionTerms(float V, const DiameterTexts& d)
 {
-    float sum = 0.0f;
-    for (int r = 0; r < AreaChangeRows; ++r) {
+    AreaChangeTerms terms;
+    for (int r = 0; r < AreaChangeRowCount; ++r) {
         const DiameterPair fields = ContractionFields(r);
         const QString& before = d[static_cast<std::size_t>(fields.before)];
         const QString& after = d[static_cast<std::size_t>(fields.after)];
-        float K = 0.0f;
+        AreaChangeTerm row;
         if (IsInfinityMarker(before)) {
             if (!usable(after))
                 continue;
-            K = 0.5f;
+            row.K = 0.5f;
         } else if (usable(before) && usable(after)) {
             const double ratio = ReadNumber(after) / ReadNumber(before);
-            K = static_cast<float>((1 - ratio * ratio) / 2);
+            row.K = static_cast<float>((1 - ratio * ratio) / 2);
         } else {
             continue;
         }
-        const float u2 = velocity(V, ReadNumber(after));
-        if (!std::isfinite(u2) || !std::isfinite(K)
-            || !accumulate(sum, static_cast<double>(K) * u2 * u2 / 2))
-            return std::nullopt;
+        // Shown beside the term only; the term does not use it.
+        row.u1 = IsInfinityMarker(before) ? 0.0f : velocity(V, ReadNumber(before));
+        row.u2 = velocity(V, ReadNumber(after));
+        row.term = static_cast<double>(row.K) * row.u2 * row.u2 / 2;
+        terms[static_cast<std::size_t>(r)] = row;
     }
-    return sum;
+    return terms;
 }
+
+std::optional<float> ExpansionLoss(float V, const DiameterTexts& d) { return sumOf(ExpansionTerms(V, d)); }
+
+std::optional<float> ContractionLoss(float V, const DiameterTexts& d) { return sumOf(ContractionTerms(V, d)); }
 
 }  // namespace calc

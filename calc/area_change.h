@@ -19,8 +19,8 @@
 namespace calc {
 
 // Five expansion rows and five contraction rows of two diameters each.
-inline constexpr int AreaChangeRows = 5;
-inline constexpr int DiameterFieldCount = 4 * AreaChangeRows;
+inline constexpr int AreaChangeRowCount = 5;
+inline constexpr int DiameterFieldCount = 4 * AreaChangeRowCount;
 
 // The twenty fields in window order: the expansions' before and after
 // columns, then the contractions' before and after columns.
@@ -33,17 +33,35 @@ struct DiameterPair {
 };
 
 // Expansion row r is the fields (r, r + 5), contraction row r the fields (10 + r, 15 + r).
-constexpr DiameterPair ExpansionFields(int row) { return {row, AreaChangeRows + row}; }
-constexpr DiameterPair ContractionFields(int row) { return {2 * AreaChangeRows + row, 3 * AreaChangeRows + row}; }
+constexpr DiameterPair ExpansionFields(int row) { return {row, AreaChangeRowCount + row}; }
+constexpr DiameterPair ContractionFields(int row)
+{
+    return {2 * AreaChangeRowCount + row, 3 * AreaChangeRowCount + row};
+}
 constexpr DiameterPair AreaChangeFields(bool expansion, int row)
 {
     return expansion ? ExpansionFields(row) : ContractionFields(row);
 }
+
+// One row that adds to its sum: the velocities before and after the change
+// of bore (0 in a tank), the contraction coefficient K (0 for an expansion)
+// and the term in J/kg as it is added, in double precision.
+struct AreaChangeTerm {
+    float u1 = 0, u2 = 0, K = 0;
+    double term = 0;
+};
+// Per row r, empty when the row is skipped.
+using AreaChangeTerms = std::array<std::optional<AreaChangeTerm>, AreaChangeRowCount>;
 
 // A text is usable as a diameter when ReadNumber of it is greater than 0.
 // Rows whose texts are not usable are skipped. The result is empty when a
 // velocity, a term or the sum leaves the finite 32-bit range.
 std::optional<float> ExpansionLoss(float V, const DiameterTexts& diameters);
 std::optional<float> ContractionLoss(float V, const DiameterTexts& diameters);
+
+// The rows behind those sums (the velocities and terms may be infinite where
+// the sums are empty).
+AreaChangeTerms ExpansionTerms(float V, const DiameterTexts& diameters);
+AreaChangeTerms ContractionTerms(float V, const DiameterTexts& diameters);
 
 }  // namespace calc

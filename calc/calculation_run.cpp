@@ -102,6 +102,10 @@ RunResult ComputeRun(const RunInput& in)
 
     figures.u = u;
     figures.Re = Re;
+    figures.laminar = outcome.laminar;
+    // Not part of the report, so an extreme laminar case whose 16 / Re leaves
+    // the float range is still reported; the factor is then infinite.
+    figures.fanning = outcome.laminar ? static_cast<float>(16.0 / Re) : f;
     figures.E = E;
     figures.EKgf = static_cast<float>(E * 0.10197);
     figures.P = static_cast<float>(static_cast<double>(E) * c.rho);

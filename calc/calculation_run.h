@@ -57,6 +57,12 @@ enum class Route { MultiTubeMixer, MultiTube, Mixer, Plain };
 struct RunFigures {
     Route route = Route::Plain;
     float u = 0, Re = 0, E = 0, EKgf = 0, P = 0, PKgfCm2 = 0, PKpa = 0;
+    // The Fanning friction factor of the pipe (a quarter of the Darcy factor).
+    // Turbulent flow: the Colebrook solution the loss was computed with.
+    // Laminar flow: 16 / Re, the factor for which 2·f·u²·L/D is the
+    // Hagen–Poiseuille loss; the report does not show it.
+    float fanning = 0;
+    bool laminar = false;  // Re ≤ 2300, the Hagen–Poiseuille branch
 };
 
 struct RunResult {

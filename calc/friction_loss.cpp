@@ -21,6 +21,7 @@ float FrictionLoss(float V, float D, float rho, float mu, float e, float& Re, fl
     Re = static_cast<float>(static_cast<double>(D) * u * rho / mu);
 
     if (Re <= LaminarReynoldsLimit) {
+        result.laminar = true;
         const float E = static_cast<float>(32.0 * u * L * mu / (static_cast<double>(D) * D * rho));
         result.completed = finite(u) && finite(Re) && finite(E);
         return E;

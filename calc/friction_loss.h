@@ -26,6 +26,7 @@ struct FrictionLossOutcome {
     // meaningless and must not be reported.
     bool completed = true;
     int updates = 0;  // turbulent iteration updates; 0 for laminar flow
+    bool laminar = false;  // the Hagen–Poiseuille branch was taken
 };
 
 // Arguments in this order: V, D, ρ, μ, e, out Re, out u, L, out f.

@@ -76,7 +76,7 @@ void ApplyCase(const CaseFile& file, CaseFields& fields)
             fields.setText(field, file.value(field));
         }
     };
-    for (int i = 0; i < calc::AreaChangeRows; ++i) {
+    for (int i = 0; i < calc::AreaChangeRowCount; ++i) {
         setRow(calc::ExpansionFields(i));
         setRow(calc::ContractionFields(i));
     }

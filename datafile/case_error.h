@@ -17,6 +17,7 @@ enum class CaseErrorKind {
     BadCount,        // N or a fitting count is not a whole number 0 .. 32767
     BadCheckValue,   // an option value is not 0, 1 or 2
     MissingHyphen,   // a diameter row without "-"
+    ValueTooLong,    // a value longer than its field can hold (FieldMaxLength)
 };
 
 struct CaseError {

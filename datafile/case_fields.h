@@ -30,9 +30,6 @@ enum class Field {
     FrmsttikText1_0, FrmsttikText1_1, FrmsttikText1_2, FrmsttikText1_3, FrmsttikText1_4,
 };
 
-// The straight length Text9 takes at most this many characters.
-inline constexpr int StraightLengthMaxLength = 10;
-
 // Field arithmetic for the arrays: ArrayField(Field::KakudaiText1_0, 15).
 constexpr Field ArrayField(Field first, int index) { return static_cast<Field>(static_cast<int>(first) + index); }
 

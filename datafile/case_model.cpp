@@ -1,6 +1,7 @@
 #include "datafile/case_model.h"
 
 #include "datafile/cascades.h"
+#include "datafile/field_limits.h"
 
 #include "calc/bore_table.h"
 #include "calc/effective_length.h"
@@ -10,8 +11,6 @@ namespace datafile {
 namespace {
 
 constexpr int SpinnerMaximum = 32767;
-// The default length limit of a text box.
-constexpr int TextBoxMaxLength = 32767;
 
 std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
 std::size_t Index(SpinnerId spinner) { return static_cast<std::size_t>(spinner); }

@@ -3,6 +3,9 @@
 #include "datafile/line_table.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
 
 namespace datafile {
 namespace {
@@ -66,8 +69,16 @@ QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail)
         return BadLine(line, Found(detail) + QStringLiteral("は 0、1、2 のどれでもありません。"));
     case CaseErrorKind::MissingHyphen:
         return BadLine(line, Found(detail) + QStringLiteral("に「-」がありません。"));
+    case CaseErrorKind::ValueTooLong:  // TooLongValueMessage says by how much
+        return BadLine(line, QStringLiteral("値が長すぎます。"));
     }
     return QString();
+}
+
+QString TooLongValueMessage(int line, const QString& side, qsizetype length, int limit)
+{
+    return BadLine(line, QStringLiteral("%1値が %2 文字あります。この欄に入るのは %3 文字までです。")
+                             .arg(side.isEmpty() ? QString() : side + QStringLiteral("の"), QString::number(length), QString::number(limit)));
 }
 
 QString UnencodableMessage(int line, const QString& name, const QString& character)
@@ -89,19 +100,50 @@ QString RowSeparatorMessage(int line, const QString& name, const QString& charac
         + QStringLiteral("\r\nこの欄の「-」と「>」はデータファイルに保存できません。取り除いてください。") + NotSaved;
 }
 
-QString CannotCreateMessage(const QString& path)
+namespace {
+
+// Why a file could not be written, from the system's error number.
+QString SaveCause(const QString& path, int error)
 {
-    return QStringLiteral("%1 に書き込むことができませんでした。").arg(QDir::toNativeSeparators(path))
-        + QStringLiteral("\r\nフォルダーやファイルへの書き込みが許されているか確かめてください。") + NotSaved;
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("フォルダー %1 がありません。").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    case ENAMETOOLONG:
+        return QStringLiteral("ファイルの名前が長すぎます。短い名前にしてください。");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクの空きが足りません。");
+    case EFBIG:
+        return QStringLiteral("ファイルの大きさの上限を超えます。");
+    case EROFS:
+        return QStringLiteral("ディスクが読み取り専用です。");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("フォルダーやファイルへの書き込みが許されていません。");
+    case EISDIR:
+        return QStringLiteral("同じ名前のフォルダーがあります。");
+    case 0:
+        return QStringLiteral("原因は分かりません。");
+    default:
+        return QStringLiteral("システムのエラー %1（%2）です。").arg(QString::number(error), qt_error_string(error));
+    }
+}
+
+}  // namespace
+
+QString CannotCreateMessage(const QString& path, int error)
+{
+    return QStringLiteral("%1 に書き込むことができませんでした。").arg(QDir::toNativeSeparators(path)) + QStringLiteral("\r\n")
+        + SaveCause(path, error) + NotSaved;
 }
 
 QString NotAFileMessage(const QString& path) { return NotAFileText(path) + NotSaved; }
 
-QString WriteFailedMessage(const QString& path)
+QString WriteFailedMessage(const QString& path, int error)
 {
-    return QStringLiteral("%1 への書き込みが途中で失敗しました（ディスクの空きが足りない可能性があります）。")
-               .arg(QDir::toNativeSeparators(path))
-        + QStringLiteral("\r\n前のファイルはそのまま残っています。") + NotSaved;
+    return QStringLiteral("%1 への書き込みが途中で失敗しました。").arg(QDir::toNativeSeparators(path)) + QStringLiteral("\r\n")
+        + SaveCause(path, error) + QStringLiteral("\r\n前のファイルはそのまま残っています。") + NotSaved;
 }
 
 }  // namespace datafile

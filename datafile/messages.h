@@ -13,6 +13,10 @@ namespace datafile {
 // name the path instead (detail).
 QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail);
 
+// A value (side: empty for a value line, or which side of a diameter row's
+// "->") of length characters on line is longer than the limit of its field.
+QString TooLongValueMessage(int line, const QString& side, qsizetype length, int limit);
+
 // A field (name, on the given line) holds a character that code page 932
 // cannot hold.
 QString UnencodableMessage(int line, const QString& name, const QString& character);
@@ -21,11 +25,13 @@ QString LineBreakMessage(int line, const QString& name);
 // The text before a diameter row's "->" holds a "-" or ">" (character),
 // which the row cannot carry there.
 QString RowSeparatorMessage(int line, const QString& name, const QString& character);
-// The file at path could not be created or replaced.
-QString CannotCreateMessage(const QString& path);
+// The file at path could not be created or replaced; error is the system's
+// error number (errno) that says why, 0 when it is not known.
+QString CannotCreateMessage(const QString& path, int error);
 // The path names a named pipe, a device or a socket, not a file to save to.
 QString NotAFileMessage(const QString& path);
-// Writing the file at path failed part way; the earlier file is unchanged.
-QString WriteFailedMessage(const QString& path);
+// Writing the file at path failed part way (error: errno, or 0); the earlier
+// file is unchanged.
+QString WriteFailedMessage(const QString& path, int error);
 
 }  // namespace datafile

@@ -1,6 +1,7 @@
 #include "datafile/read_case.h"
 
 #include "datafile/cp932.h"
+#include "datafile/field_limits.h"
 #include "datafile/line_table.h"
 #include "datafile/messages.h"
 
@@ -79,6 +80,16 @@ std::optional<CaseError> CheckValue(const CaseLine& line, int number, const QStr
     return std::nullopt;
 }
 
+// A value longer than its field would be cut short by the field's text box
+// without a word, and the case computed would not be the file's.
+std::optional<CaseError> CheckLength(Field field, int number, const QString& value, const QString& side = QString())
+{
+    const int limit = FieldMaxLength(field);
+    if (limit == 0 || value.size() <= limit)
+        return std::nullopt;
+    return CaseError{CaseErrorKind::ValueTooLong, number, TooLongValueMessage(number, side, value.size(), limit)};
+}
+
 // Takes one line apart into the fields it carries.
 std::optional<CaseError> TakeLine(const CaseLine& line, int number, const QByteArray& bytes, CaseFile& file)
 {
@@ -92,12 +103,18 @@ std::optional<CaseError> TakeLine(const CaseLine& line, int number, const QByteA
         const QString value = ValueOf(*text);
         if (std::optional<CaseError> error = CheckValue(line, number, value))
             return error;
+        if (std::optional<CaseError> error = CheckLength(line.value, number, value))
+            return error;
         file.setValue(line.value, value);
         return std::nullopt;
     }
     const std::optional<RowTexts> row = DiameterRowOf(*text);
     if (!row)
         return Error(CaseErrorKind::MissingHyphen, number, *text);
+    if (std::optional<CaseError> error = CheckLength(line.value, number, row->before, QStringLiteral("「->」の前")))
+        return error;
+    if (std::optional<CaseError> error = CheckLength(line.after, number, row->after, QStringLiteral("「->」の後")))
+        return error;
     file.setValue(line.value, row->before);
     file.setValue(line.after, row->after);
     return std::nullopt;

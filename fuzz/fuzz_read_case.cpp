@@ -1,15 +1,19 @@
 // The data file reader on arbitrary bytes: either a case or an error that
-// names a line of the case (or none) in Japanese; and a case that was read
-// can be written back and read again to the same values, unless the writer
-// refuses it with its own message.
+// names a line of the case (or none) in Japanese; a case that was read fits
+// its fields' text boxes, shows without a control character once escaped,
+// and can be written back and read again to the same values, unless the
+// writer refuses it with its own message.
 
 #include "case_file_fields.h"
 #include "check.h"
 
+#include "datafile/escape_controls.h"
+#include "datafile/field_limits.h"
 #include "datafile/line_table.h"
 #include "datafile/read_case.h"
 #include "datafile/write_case.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,6 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(error.line == 0 || error.message.contains(QStringLiteral("%1 行目").arg(error.line)), error.message);
         FUZZ_CHECK(read.file == CaseFile(), QStringLiteral("a refused file still carries values"));
         return 0;
+    }
+
+    for (int i = 0; i <= int(Field::FrmsttikText1_4); ++i) {
+        const QString& value = read.file.value(static_cast<Field>(i));
+        const int limit = FieldMaxLength(static_cast<Field>(i));
+        FUZZ_CHECK(limit == 0 || value.size() <= limit, QStringLiteral("field %1: %2 characters").arg(i).arg(value.size()));
+        const QString shown = EscapeControls(value);
+        FUZZ_CHECK(std::none_of(shown.begin(), shown.end(), [](QChar c) { return IsControlCharacter(c.unicode()); }), shown);
     }
 
     const CaseFileFields fields(read.file);

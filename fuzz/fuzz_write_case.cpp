@@ -1,13 +1,15 @@
 // The data file writer on arbitrary field texts and file names: whatever it
 // writes, the reader gives back as the same values. The values that a load
 // checks (nominal size, counts, options) get only values the windows can
-// hold, since a spinner or a list-only box holds nothing else.
+// hold, since a spinner or a list-only box holds nothing else, and a text
+// only as much as its text box holds.
 
 #include "case_file_fields.h"
 #include "check.h"
 #include "fuzz_input.h"
 
 #include "calc/bore_table.h"
+#include "datafile/field_limits.h"
 #include "datafile/line_table.h"
 #include "datafile/read_case.h"
 #include "datafile/write_case.h"
@@ -39,6 +41,13 @@ QString ValueFor(ValueRule rule, FuzzInput& in)
     return {};
 }
 
+// What a text box keeps of text.
+QString Held(Field field, const QString& text)
+{
+    const int limit = FieldMaxLength(field);
+    return limit > 0 ? text.left(limit) : text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -49,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int number = 1; number <= CaseLineCount; ++number) {
         const CaseLine& line = CaseLineAt(number);
         if (line.kind == LineKind::Value) {
-            file.setValue(line.value, ValueFor(line.rule, in));
+            file.setValue(line.value, Held(line.value, ValueFor(line.rule, in)));
         } else if (line.kind == LineKind::DiameterRow) {
-            file.setValue(line.value, in.text());
-            file.setValue(line.after, in.text());
+            file.setValue(line.value, Held(line.value, in.text()));
+            file.setValue(line.after, Held(line.after, in.text()));
         }
     }
     const QString report = in.text();

@@ -13,7 +13,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt_get=($sudo apt-get -o DPkg::Lock::Timeout=300 -y -qq)
 
 "$root/scripts/setup.sh"
-tools=(xvfb xdotool desktop-file-utils appstream dpkg-dev file)  # CPack needs file(1) for dpkg-shlibdeps
+tools=(xvfb xdotool desktop-file-utils appstream dpkg-dev file lintian man-db)  # CPack needs file(1) for dpkg-shlibdeps
 missing=()
 for package in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -62,6 +62,15 @@ fi
 deb="${debs[0]}"
 echo "package: $deb"
 
+echo "== lintian =="
+# No error and no warning; what remains is explained in packaging/quelmar.lintian-overrides.
+set +e
+lintian_report="$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1)"
+lintian_status=$?
+set -e
+[ -n "$lintian_report" ] && sed 's/^/  lintian: /' <<<"$lintian_report"
+check "lintian reports no error and no warning (status $lintian_status)" test "$lintian_status" -eq 0
+
 echo "== package contents =="
 check "package version is the project version 1.40" test "$(dpkg-deb -f "$deb" Version)" = 1.40
 depends="$(dpkg-deb -f "$deb" Depends)"
@@ -95,6 +104,12 @@ for program in "${programs[@]}"; do
   check "/usr/bin/$program resolves to an executable" test -x "/usr/bin/$program"
 done
 check "/usr/lib/quelmar/Quelmar.hlp is installed" test -s /usr/lib/quelmar/Quelmar.hlp
+for page in quelmar quelmar-calc; do
+  check "man $page shows its page" \
+    sh -c "MANWIDTH=80 man $page 2>/dev/null | grep -q '^ *$page - ' && man -w $page | grep -q '^/usr/share/man/man1/$page.1.gz\$'"
+done
+check "the installed quelmar-calc writes a report" \
+  sh -c "cd '$root/tests/fixtures/batch' && /usr/bin/quelmar-calc --report '$work/report.html' route_plain.txt >/dev/null && grep -q 'data-quantity=\"u\"' '$work/report.html'"
 check "every shared library of quelmar is found" \
   sh -c '! ldd /usr/lib/quelmar/quelmar | grep -q "not found"'
 check "desktop entry installed and valid" desktop-file-validate /usr/share/applications/quelmar.desktop

@@ -10,6 +10,7 @@ packages=(
   fonts-noto-cjk
   xvfb xauth xdotool imagemagick openbox wmctrl
   libbenchmark-dev libx11-dev libxdamage-dev
+  python3 chromium poppler-utils scdoc
   "$@"
 )
 

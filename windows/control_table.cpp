@@ -1,5 +1,6 @@
 #include "windows/control_table.h"
 
+#include "datafile/field_limits.h"
 #include "windows/controls/check_box.h"
 #include "windows/controls/command_button.h"
 #include "windows/controls/frame_box.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -47,7 +49,12 @@ QWidget* create(const ControlRow& row, QWidget* parent)
     switch (row.kind) {
     case ControlKind::Label:
     case ControlKind::BoxedLabel: {
-        auto* label = new QLabel(text, parent);
+        // Plain text always: a label's caption can come from a data file
+        // (the effective-length display), and a label that guesses rich text
+        // would load an <img> in it from the local file system.
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
         if (row.kind == ControlKind::BoxedLabel) {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             label->setLineWidth(1);
@@ -57,8 +64,7 @@ QWidget* create(const ControlRow& row, QWidget* parent)
     }
     case ControlKind::TextBox: {
         auto* box = new TextBox(text, parent);
-        if (row.maxLength > 0)
-            box->setMaxLength(row.maxLength);
+        box->setMaxLength(row.maxLength > 0 ? row.maxLength : datafile::TextBoxMaxLength);
         return box;
     }
     case ControlKind::ReportBox: {
@@ -77,6 +83,7 @@ QWidget* create(const ControlRow& row, QWidget* parent)
     case ControlKind::EditCombo: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
+        combo->lineEdit()->setMaxLength(datafile::TextBoxMaxLength);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setEditText(text);
         return combo;

@@ -80,7 +80,7 @@ struct ControlRow {
     FontStyle font = {};
     bool centred = false;
     SpinnerRange spinner = {};
-    int maxLength = 0;                // text boxes: 0 for no limit
+    int maxLength = 0;                // text boxes: 0 for datafile::TextBoxMaxLength
 };
 
 // A screen position in twips.

@@ -9,6 +9,7 @@
 #include "datafile/save_case.h"
 #include "windows/app_state.h"
 #include "windows/dialogs.h"
+#include "windows/shown_text.h"
 #include "windows/window_case_fields.h"
 
 namespace {
@@ -23,7 +24,7 @@ FileDialogRequest fileRequest(const QString& title, const QString& fileName)
     return request;
 }
 
-QString captionFor(const QString& title) { return ApplicationTitle + QStringLiteral(" - ") + title; }
+QString captionFor(const QString& title) { return ApplicationTitle + QStringLiteral(" - ") + LiteralWindowTitle(title); }
 
 }  // namespace
 

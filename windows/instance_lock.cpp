@@ -1,8 +1,29 @@
 #include "windows/instance_lock.h"
 
+#include "datafile/escape_controls.h"
+
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+// Something other than a regular file at the lock's path. QLockFile never
+// replaces what stands there: it takes a folder or a dangling symbolic link
+// for a lock it cannot read, which would keep every start out, and it reads
+// a named pipe, which waits for a writer for ever. None of them is ours to
+// remove, least of all in a shared temporary folder.
+bool OccupiedByAnotherKind(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+}  // namespace
 
 QString InstanceLock::defaultPath()
 {
@@ -12,7 +33,7 @@ QString InstanceLock::defaultPath()
     return folder + QStringLiteral("/quelmar.lock");
 }
 
-InstanceLock::InstanceLock(const QString& path) : lock_(std::make_unique<QLockFile>(path))
+InstanceLock::InstanceLock(const QString& path) : path_(path), lock_(std::make_unique<QLockFile>(path))
 {
     // Never stale by age: only a holder that no longer runs gives the lock up.
     lock_->setStaleLockTime(0);
@@ -20,6 +41,12 @@ InstanceLock::InstanceLock(const QString& path) : lock_(std::make_unique<QLockFi
 
 bool InstanceLock::acquire()
 {
+    if (OccupiedByAnotherKind(path_)) {
+        const QString line = QStringLiteral("quelmar: %1 は普通のファイルではないため、二重起動の確認をせずに起動します。\n")
+                                 .arg(datafile::EscapeControls(QDir::toNativeSeparators(path_)));
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        return true;
+    }
     if (lock_->tryLock(0))
         return true;
     switch (lock_->error()) {

@@ -21,7 +21,7 @@ std::optional<QString> RefusalOf(const calc::DiameterTexts& texts)
 {
     using calc::IsInfinityMarker;
     using calc::ReadNumber;
-    for (int r = 0; r < calc::AreaChangeRows; ++r) {
+    for (int r = 0; r < calc::AreaChangeRowCount; ++r) {
         const calc::DiameterPair fields = calc::ExpansionFields(r);
         const QString& before = texts[fields.before];
         const QString& after = texts[fields.after];
@@ -30,7 +30,7 @@ std::optional<QString> RefusalOf(const calc::DiameterTexts& texts)
         if (ReadNumber(after) < ReadNumber(before) && !IsInfinityMarker(after))
             return QStringLiteral("拡大していない部分が有ります。再入力して下さい。");
     }
-    for (int r = 0; r < calc::AreaChangeRows; ++r) {
+    for (int r = 0; r < calc::AreaChangeRowCount; ++r) {
         const calc::DiameterPair fields = calc::ContractionFields(r);
         const QString& before = texts[fields.before];
         const QString& after = texts[fields.after];

@@ -36,7 +36,7 @@ constexpr FrameColumns Frames[] = {
 };
 
 constexpr auto Rows = [] {
-    std::array<ControlRow, 2 * (3 + 3 * calc::AreaChangeRows) + 4> rows{};
+    std::array<ControlRow, 2 * (3 + 3 * calc::AreaChangeRowCount) + 4> rows{};
     std::size_t n = 0;
     for (const FrameColumns& frame : Frames) {
         rows[n++] = {.name = frame.frame, .kind = K::Frame, .text = frame.caption,
@@ -50,12 +50,12 @@ constexpr auto Rows = [] {
                               .left = left, .top = top, .width = 855, .height = 315, .parent = frame.frame,
                               .look = L::YellowOnMenuText, .font = FieldFont};
         };
-        for (int r = 0; r < calc::AreaChangeRows; ++r)
+        for (int r = 0; r < calc::AreaChangeRowCount; ++r)
             rows[n++] = field(calc::AreaChangeFields(frame.expansion, r).before, frame.beforeLeft, 540 + r * RowPitch);
-        for (int r = 0; r < calc::AreaChangeRows; ++r)
+        for (int r = 0; r < calc::AreaChangeRowCount; ++r)
             rows[n++] = field(calc::AreaChangeFields(frame.expansion, r).after, 1500, 540 + r * RowPitch);
-        for (int r = 0; r < calc::AreaChangeRows; ++r)
-            rows[n++] = {.name = "Label2", .index = (frame.expansion ? 0 : calc::AreaChangeRows) + r,
+        for (int r = 0; r < calc::AreaChangeRowCount; ++r)
+            rows[n++] = {.name = "Label2", .index = (frame.expansion ? 0 : calc::AreaChangeRowCount) + r,
                          .kind = K::Label, .text = u"=>", .left = frame.arrowLeft, .top = 600 + r * RowPitch,
                          .width = 255, .height = 255, .parent = frame.frame, .font = CaptionFont};
     }

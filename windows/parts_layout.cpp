@@ -1,6 +1,6 @@
 #include "windows/parts_layout.h"
 
-#include "datafile/case_fields.h"
+#include "datafile/field_limits.h"
 
 #include "windows/controls/spinner.h"
 #include "windows/controls/text_box.h"
@@ -48,8 +48,8 @@ constexpr auto Rows = [] {
     }
     rows[n++] = {.name = "Label1", .index = StraightLengthRow, .kind = K::BoxedLabel, .text = u"総配管長さ [m]",
                  .left = 2640, .top = 480, .width = 1335, .height = 255, .tooltip = u"各パーツを除く配管長さ"};
-    rows[n++] = {.name = "Text9", .kind = K::TextBox, .text = u"0",
-                 .left = 4200, .top = 480, .width = 735, .height = 270, .maxLength = StraightLengthMaxLength};
+    rows[n++] = {.name = "Text9", .kind = K::TextBox, .text = u"0", .left = 4200, .top = 480, .width = 735,
+                 .height = 270, .maxLength = datafile::StraightLengthMaxLength};
     rows[n++] = {.name = "VScroll1", .index = StraightLengthRow, .kind = K::Spinner,
                  .left = 4800, .top = 480, .width = 135, .height = 255, .spinner = CountRange};
     rows[n++] = {.name = "Label11", .kind = K::Label, .text = u"有効管長 L [m]",

@@ -1,10 +1,15 @@
 #include "windows/qt_dialogs.h"
 
 #include "windows/help_viewer.h"
+#include "windows/shown_text.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +35,19 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
     return dialog.selectedFiles().constFirst();
 }
 
+// Sets the text of a message box as plain text, never rich text: it often
+// holds a path or a value from a file, and rich text would load an <img>
+// in it from the local file system. Room is left beside the text for the
+// icon and the box's margins.
+void SetBoxText(QMessageBox& box, QWidget* parent, const QString& text)
+{
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 640;
+    constexpr int IconAndMargins = 160;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(MessageBoxText(text, QFontMetrics(box.font()), std::max(screenWidth - IconAndMargins, 200)));
+}
+
 }  // namespace
 
 QtDialogs::QtDialogs() = default;
@@ -38,15 +56,17 @@ QtDialogs::~QtDialogs() { delete helpViewer_.data(); }
 
 void QtDialogs::message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
-                    QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QMessageBox::Ok, parent);
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title, QString(),
+                    QMessageBox::Ok, parent);
+    SetBoxText(box, parent, text);
     box.exec();
 }
 
 Answer QtDialogs::askYesNoCancel(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+    QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     parent);
+    SetBoxText(box, parent, text);
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -4,9 +4,10 @@
 #include "shared/fixture_files.h"
 #include "batch/case_outcome.h"
 
+#include "support/program_run.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,27 +21,16 @@ const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 
 const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
 const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zero.txt",
-                                     "refused_mixer_coefficient.txt", "refused_cannot_compute.txt", "bad_line.txt"};
+                                     "refused_mixer_coefficient.txt", "refused_cannot_compute.txt", "bad_line.txt",
+                                     // the window's straight-length box holds 10 characters, so the tool refuses 11
+                                     "refused_long_straight_length.txt"};
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = ProgramOutcome;
 
 // Runs the tool in dir, so that relative names print as given.
 Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir)
 {
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.start(QStringLiteral(QUELMAR_CALC_BINARY), arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return outcome;
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = process.readAllStandardError();
-    return outcome;
+    return RunProgram(QStringLiteral(QUELMAR_CALC_BINARY), arguments, dir);
 }
 
 QByteArray Expected(const QString& fixture)
@@ -106,7 +96,7 @@ std::optional<float> ReadFloat(const QString& text)
     return value;
 }
 
-const QString CsvHeader = QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message");
+const QString CsvHeader = QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning)");
 
 }  // namespace
 
@@ -181,6 +171,26 @@ private slots:
         QCOMPARE(run.out, block + '\n' + Expected(QStringLiteral("route_plain.txt")));
     }
 
+    // A diameter of 32,766 zeros and "27.6" would be cut to zeros by the
+    // window's text box; both refuse it, so that they never compute apart.
+    void valueLongerThanItsFieldIsRefused()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes = ReadBytes(FixtureDir + QStringLiteral("/route_plain.txt"));
+        const QByteArray diameter = QByteArrayLiteral("\x81\x81" "27.6\r\n");  // "＝27.6" in code page 932
+        const qsizetype at = bytes.indexOf(diameter);
+        QVERIFY(at > 0);
+        bytes.replace(at + 2, 4, QByteArray(32766, '0') + "27.6");
+        QFile file(dir.filePath(QStringLiteral("long.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        const Outcome run = Run({QStringLiteral("long.txt")}, dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("[long.txt]\nデータファイルの 3 行目が正しくありません（管内径）。\n"
+                                                            "値が 32770 文字あります。この欄に入るのは 32767 文字までです。\n"
+                                                            "ファイルは読み込まれませんでした。\n"));
+    }
+
     // "--" ends the options, so a file may be called "--csv".
     void fileNamedLikeAnOption()
     {
@@ -253,12 +263,13 @@ private slots:
         const QStringList routes = {"plain", "multi-tube", "mixer", "multi-tube+mixer"};
         for (qsizetype i = 0; i < files.size(); ++i) {
             const QStringList& row = records[i + 1];
-            QCOMPARE(row.size(), 9);
+            QCOMPARE(row.size(), 10);
             QCOMPARE(row[0], files[i]);
             const batch::CaseOutcome computed = batch::ComputeCaseFile(FixtureDir + QLatin1Char('/') + files[i]);
             if (i >= RouteFixtures.size()) {
                 QCOMPARE(row.mid(1, 7), QStringList(7));
                 QCOMPARE(row[8], ExpectedBody(files[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                QCOMPARE(row[9], QString());
                 continue;
             }
             QCOMPARE(row[1], routes[i]);
@@ -271,6 +282,11 @@ private slots:
                 QCOMPARE(std::bit_cast<std::uint32_t>(*read), std::bit_cast<std::uint32_t>(figures[k]));
             }
             QCOMPARE(row[8], QString());
+            // The friction factor, new after the message: the Fanning factor the run used.
+            const std::optional<float> fanning = ReadFloat(row[9]);
+            QVERIFY2(fanning, qPrintable(row[9]));
+            QCOMPARE(std::bit_cast<std::uint32_t>(*fanning), std::bit_cast<std::uint32_t>(f.fanning));
+            QVERIFY(f.fanning > 0.001f && f.fanning < 0.1f);
         }
     }
 
@@ -290,6 +306,7 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         const QString text = QString::fromUtf8(run.out);
         QVERIFY(text.contains(QStringLiteral("\r\n\"a,\"\"b\"\".txt\",,,,,,,,\"")));
+        QVERIFY(text.endsWith(QStringLiteral("\",\r\n")));  // the friction factor stays empty
         bool wellFormed = false;
         const QList<QStringList> records = ParseCsv(text, wellFormed);
         QVERIFY(wellFormed);

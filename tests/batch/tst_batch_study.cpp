@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(sweep.exitCode, 0);
         const QStringList rows = sweep.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows[0], QStringLiteral("D (mm),file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,"
+        QCOMPARE(rows[0], QStringLiteral("D (mm),file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning),"
                                          "head (m),regime"));
         const QStringList values{"20", "30", "40"};
         for (int i = 0; i < 3; ++i) {
@@ -110,7 +110,7 @@ private slots:
             QVERIFY2(rows[i + 1].startsWith(values[i] + QLatin1Char(',') + singleRow + QLatin1Char(',')), qPrintable(rows[i + 1]));
             const QStringList cells = rows[i + 1].split(QLatin1Char(','));
             QCOMPARE(cells.last(), QStringLiteral("turbulent"));
-            QCOMPARE(cells[10].toFloat(), static_cast<float>(cells[5].toFloat() / 9.81));
+            QCOMPARE(cells[cells.size() - 2].toFloat(), static_cast<float>(cells[5].toFloat() / 9.81));
         }
     }
 

@@ -59,6 +59,7 @@ private slots:
     void reversedContractionLowersTheSum();
     void tinyDiameterIsEmpty_data();
     void tinyDiameterIsEmpty();
+    void termsAreTheRowsOfTheSum();
 };
 
 void TestAreaChange::expansion_data()
@@ -166,6 +167,35 @@ void TestAreaChange::tinyDiameterIsEmpty()
     QFETCH(bool, contraction);
     const std::optional<float> sum = contraction ? ContractionLoss(V, rows.texts()) : ExpansionLoss(V, rows.texts());
     QVERIFY2(!sum.has_value(), sum ? qPrintable(exact(*sum)) : "");
+}
+
+// The rows a report lists: the skipped ones empty, the others with their
+// velocities and K, and the sum exactly what the loss functions return.
+void TestAreaChange::termsAreTheRowsOfTheSum()
+{
+    const Rows rows = Rows()
+                          .expansion(0, "16.1", "27.6")
+                          .expansion(1, "16.1", "")
+                          .expansion(3, "16.1", marker)
+                          .contraction(1, "27.6", "16.1")
+                          .contraction(2, marker, "16.1");
+    const AreaChangeTerms expansion = ExpansionTerms(V, rows.texts());
+    const AreaChangeTerms contraction = ContractionTerms(V, rows.texts());
+    QVERIFY(expansion[0] && !expansion[1] && !expansion[2] && expansion[3] && !expansion[4]);
+    QVERIFY(!contraction[0] && contraction[1] && contraction[2] && !contraction[3]);
+    QVERIFY(near(expansion[0]->u1, 0.682568) && near(expansion[0]->u2, 0.232263));
+    QVERIFY(near(static_cast<float>(expansion[0]->term), expansion16to27));
+    QCOMPARE(expansion[3]->u2, 0.0f);
+    QVERIFY(near(contraction[1]->K, 0.329861) && near(contraction[1]->u1, 0.232263));
+    QVERIFY(near(static_cast<float>(contraction[1]->term), contraction27to16));
+    QCOMPARE(contraction[2]->K, 0.5f);
+    QCOMPARE(contraction[2]->u1, 0.0f);  // the tank
+
+    float sum = 0.0f;
+    for (const std::optional<AreaChangeTerm>& row : expansion)
+        if (row)
+            sum = static_cast<float>(sum + row->term);
+    QCOMPARE(exact(sum), exact(*ExpansionLoss(V, rows.texts())));
 }
 
 QTEST_GUILESS_MAIN(TestAreaChange)

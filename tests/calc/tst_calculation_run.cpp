@@ -108,6 +108,8 @@ private slots:
     void cannotCompute_data();
     void cannotCompute();
     void reportNeverShowsNonFiniteValues();
+    void frictionFactor_data();
+    void frictionFactor();
     void messages();
 };
 
@@ -522,6 +524,41 @@ void TestCalculationRun::messages()
     coefficient.kind = RefusalKind::BadMixerCoefficient;
     coefficient.coefficient = MixerCoefficient::KprimeOL;
     QVERIFY(RefusalMessage(coefficient).contains(QStringLiteral("K'OL")));
+}
+
+// The factor behind the loss: Colebrook's in turbulent flow, 16/Re in
+// laminar flow, where 2·f·u²·L/D is the Hagen–Poiseuille loss.
+void TestCalculationRun::frictionFactor_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("viscosity");
+    QTest::addColumn<bool>("laminar");
+    QTest::newRow("turbulent, the reference case") << "2" << "1" << false;
+    QTest::newRow("laminar, Re 12.8") << "0.05" << "50" << true;
+}
+
+void TestCalculationRun::frictionFactor()
+{
+    QFETCH(QString, flow);
+    QFETCH(QString, viscosity);
+    QFETCH(bool, laminar);
+    RunInput in = referenceCase();
+    in.flow = flow;
+    in.viscosity = viscosity;
+    const RunResult result = CalculationRun(in);
+    QVERIFY(result.ok());
+    const RunFigures& f = result.figures;
+    QCOMPARE(f.laminar, laminar);
+    float Re = 0, u = 0, fanning = -1;
+    const float E = FrictionLoss(static_cast<float>(ReadNumber(flow)), static_cast<float>(27.6 / 1000), 1000.0f,
+                                 static_cast<float>(ReadNumber(viscosity) * 3.6 / 3600), static_cast<float>(0.001 / 1000),
+                                 Re, u, 10.0f, fanning);
+    if (laminar)
+        QCOMPARE(exact(f.fanning), exact(static_cast<float>(16.0 / Re)));
+    else
+        QCOMPARE(exact(f.fanning), exact(fanning));  // ≈ 0.0061215
+    // Either way the factor gives back the friction loss.
+    QVERIFY(std::fabs(2.0 * f.fanning * u * u * 10 / 0.0276 - E) < 1e-5 * E);
 }
 
 QTEST_GUILESS_MAIN(TestCalculationRun)

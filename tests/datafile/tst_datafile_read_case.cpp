@@ -1,5 +1,6 @@
 #include "datafile/read_case.h"
 
+#include "datafile/field_limits.h"
 #include "datafile/load_case.h"
 
 #include "support/case_bytes.h"
@@ -136,14 +137,54 @@ private slots:
     {
         QFETCH(qint64, length);
         QFETCH(bool, ok);
+        // The effective-length display is a label, which takes a value of
+        // any length, so only the line's own limit counts.
         const QString value(length - 3, u'7');
-        const ReadResult read = ReadCase(Cp932File(WithLine(5, QStringLiteral("e＝") + value)));
+        const ReadResult read = ReadCase(Cp932File(WithLine(24, QStringLiteral("L＝") + value)));
         QCOMPARE(read.ok(), ok);
         if (!ok) {
             QCOMPARE(read.error->kind, CaseErrorKind::LineTooLong);
-            QCOMPARE(read.error->line, 5);
-            QVERIFY(read.error->message.contains(QStringLiteral("5 行目")));
+            QCOMPARE(read.error->line, 24);
+            QVERIFY(read.error->message.contains(QStringLiteral("24 行目")));
         }
+    }
+
+    // A text box keeps only as many characters as it can hold: a longer
+    // value is refused before anything is applied, rather than cut short.
+    void valueLongerThanItsFieldIsRefused_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");  // 0: the file is read
+        const QString full(TextBoxMaxLength, u'1');
+        QTest::newRow("diameter that fills its box") << 3 << QStringLiteral("D＝") + full << 0;
+        QTest::newRow("diameter of 32,766 zeros and 27.6")
+            << 3 << QStringLiteral("D＝") + QString(32766, u'0') + QStringLiteral("27.6") << TextBoxMaxLength;
+        QTest::newRow("roughness one over") << 5 << QStringLiteral("e＝") + full + u'1' << TextBoxMaxLength;
+        QTest::newRow("density, read through its spinner") << 6 << QStringLiteral("ρ＝") + QString(32766, u'0') + QStringLiteral("998")
+                                                         << TextBoxMaxLength;
+        QTest::newRow("straight length at its 10") << 23 << QStringLiteral("総配管長さ＝1234567890") << 0;
+        QTest::newRow("straight length of 11") << 23 << QStringLiteral("総配管長さ＝12345678901") << StraightLengthMaxLength;
+        QTest::newRow("display label of any length") << 24 << QStringLiteral("L＝") + full + full << 0;
+        QTest::newRow("row, before the arrow") << 27 << full + u'1' + QStringLiteral("->50") << TextBoxMaxLength;
+        QTest::newRow("row, after the arrow") << 35 << QStringLiteral("50->") + full + u'1' << TextBoxMaxLength;
+        QTest::newRow("mixer value") << 42 << QStringLiteral("KOT＝") + full + u'1' << TextBoxMaxLength;
+    }
+    void valueLongerThanItsFieldIsRefused()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        const ReadResult read = ReadCase(Cp932File(WithLine(line, text)));
+        QCOMPARE(read.ok(), limit == 0);
+        if (limit == 0)
+            return;
+        QCOMPARE(read.error->kind, CaseErrorKind::ValueTooLong);
+        QCOMPARE(read.error->line, line);
+        const QString& message = read.error->message;
+        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral(" %1 文字まで").arg(limit)), qPrintable(message));
+        QVERIFY(read.file == CaseFile());
     }
 
     // The rest of a file is never read: a 100 MB file whose first 42 lines

@@ -225,18 +225,23 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<SaveStatus>("status");
         QTest::addColumn<bool>("small");  // a case that fits in a write buffer, as every real one does
-        QTest::newRow("folder without write access") << QStringLiteral("folder") << SaveStatus::CannotCreate << false;
-        QTest::newRow("read-only file") << QStringLiteral("read-only") << SaveStatus::CannotCreate << false;
-        QTest::newRow("file size limit") << QStringLiteral("limit") << SaveStatus::WriteFailed << false;
-        QTest::newRow("file size limit, small case") << QStringLiteral("limit") << SaveStatus::WriteFailed << true;
-        QTest::newRow("full tmpfs") << QStringLiteral("tmpfs") << SaveStatus::WriteFailed << false;
-        QTest::newRow("full tmpfs, small case") << QStringLiteral("tmpfs") << SaveStatus::WriteFailed << true;
+        QTest::addColumn<QString>("cause");
+        const QString permission = QStringLiteral("書き込みが許されていません");
+        const QString full = QStringLiteral("ディスクの空きが足りません");
+        const QString limit = QStringLiteral("大きさの上限");
+        QTest::newRow("folder without write access") << QStringLiteral("folder") << SaveStatus::CannotCreate << false << permission;
+        QTest::newRow("read-only file") << QStringLiteral("read-only") << SaveStatus::CannotCreate << false << permission;
+        QTest::newRow("file size limit") << QStringLiteral("limit") << SaveStatus::WriteFailed << false << limit;
+        QTest::newRow("file size limit, small case") << QStringLiteral("limit") << SaveStatus::WriteFailed << true << limit;
+        QTest::newRow("full tmpfs") << QStringLiteral("tmpfs") << SaveStatus::WriteFailed << false << full;
+        QTest::newRow("full tmpfs, small case") << QStringLiteral("tmpfs") << SaveStatus::WriteFailed << true << full;
     }
     void failedSaveKeepsTheEarlierFile()
     {
         QFETCH(QString, setting);
         QFETCH(SaveStatus, status);
         QFETCH(bool, small);
+        QFETCH(QString, cause);
 
         QTemporaryDir base;
         const QString dir = base.filePath(QStringLiteral("d"));
@@ -292,7 +297,7 @@ private slots:
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         QCOMPARE(result.status, status);
-        QVERIFY(!result.message.isEmpty());
+        QVERIFY2(result.message.contains(cause), qPrintable(result.message));
         QCOMPARE(ReadBytes(path), OldContent);
         QStringList others = OtherEntries(dir, QStringLiteral("case.txt"));
         others.removeAll(QStringLiteral("filler"));
@@ -318,6 +323,68 @@ private slots:
         const SaveResult result = SaveCase(dir.filePath(QStringLiteral("missing/case.txt")), FakeCaseFields());
         QCOMPARE(result.status, SaveStatus::CannotCreate);
         QVERIFY(result.message.contains(QStringLiteral("missing")));
+    }
+
+    // A path that cannot be created names the real cause, not permissions.
+    void causeOfAPathThatCannotBeCreated_data()
+    {
+        QTest::addColumn<QString>("name");  // under the temporary folder
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("folder that does not exist") << QStringLiteral("missing/case.txt") << QStringLiteral("フォルダー");
+        QTest::newRow("a file where the folder should be") << QStringLiteral("file.txt/case.txt") << QStringLiteral("フォルダー");
+        QTest::newRow("name of 300 bytes") << QString(296, u'n') + QStringLiteral(".txt") << QStringLiteral("名前が長すぎます");
+        QTest::newRow("name of a folder") << QStringLiteral("folder") << QStringLiteral("同じ名前のフォルダー");
+        QTest::newRow("read-only disk") << QStringLiteral("readonly/case.txt") << QStringLiteral("読み取り専用");
+    }
+    void causeOfAPathThatCannotBeCreated()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath(QStringLiteral("file.txt")), OldContent);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        const QString readOnly = dir.filePath(QStringLiteral("readonly"));
+        QVERIFY(QDir().mkdir(readOnly));
+        bool mounted = false;
+        if (name.startsWith(u"readonly")) {
+            if (::mount("tmpfs", QFile::encodeName(readOnly).constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+                QSKIP("a tmpfs cannot be mounted here (needs root with CAP_SYS_ADMIN)");
+            mounted = true;
+        }
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount(QFile::encodeName(readOnly).constData());
+        });
+        const SaveResult result = SaveCase(dir.filePath(name), FakeCaseFields());
+        QCOMPARE(result.status, SaveStatus::CannotCreate);
+        QVERIFY2(result.message.contains(cause), qPrintable(result.message));
+        QVERIFY2(!result.message.contains(QStringLiteral("許されて")), qPrintable(result.message));
+        QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("file.txt"))), OldContent);
+    }
+
+    // Saving someone else's file keeps its owner, group and mode; only root
+    // may give a file away, so the test needs root.
+    void ownerGroupAndModeAreKept()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a file that another user owns");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("theirs.txt"));
+        WriteBytes(path, OldContent);
+        const QByteArray name = QFile::encodeName(path);
+        constexpr uid_t OtherUser = 65534;  // nobody
+        constexpr gid_t OtherGroup = 65533;
+        QCOMPARE(::chown(name.constData(), OtherUser, OtherGroup), 0);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+
+        const SaveResult result = SaveCase(path, FakeCaseFields());
+        QVERIFY2(result.ok(), qPrintable(result.message));
+        struct stat saved {};
+        QCOMPARE(::stat(name.constData(), &saved), 0);
+        QVERIFY(ReadBytes(path) != OldContent);
+        QCOMPARE(saved.st_uid, OtherUser);
+        QCOMPARE(saved.st_gid, OtherGroup);
+        QCOMPARE(saved.st_mode & 07777, mode_t(0640));
     }
 };
 

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +82,11 @@ QList<BadText> BadTexts()
         {"control character", QStringLiteral("\x01")},
         {"tab", QStringLiteral("\t")},
         {"two pasted lines", QStringLiteral("1\n2")},
+        {"markup", QStringLiteral("<img src=\"/nonexistent.png\"><b>1</b>")},
+        {"terminal escape sequence", QStringLiteral("\x1b]0;t\x07\x1b[2J1")},
+        {"carriage return", QStringLiteral("12\r3")},
+        {"DEL", QStringLiteral("1\x7f")},
+        {"40,000 digits, beyond a text box", QString(40000, u'1')},
     };
 }
 
@@ -371,6 +377,42 @@ private slots:
         qInfo("%d cases: %d saved and opened again, %d refused by the save", tried_ - triedBefore,
               tried_ - triedBefore - refused, refused);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
+    }
+
+    // Names from other systems and names that look like markup or hold
+    // control characters: a case saved under each opens again unchanged. A
+    // name whose bytes are not UTF-8 reaches the program only as the text the
+    // file dialog shows for it, with U+FFFD for the bytes it cannot read.
+    void oddFileNamesSaveAndOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Japanese in UTF-8") << QStringLiteral("配管ケース.txt");
+        QTest::newRow("Shift_JIS bytes as shown") << QStringLiteral("\uFFFDe\uFFFDX\uFFFDg.txt");
+        QTest::newRow("Shift_JIS read as Latin-1") << QStringLiteral("\u0192e\u0192X\u0192g.txt");
+        QTest::newRow("markup") << QStringLiteral("<b>x<i>&lt;.txt");
+        QTest::newRow("modified mark") << QStringLiteral("a[*]b.txt");
+        QTest::newRow("escape sequence") << QStringLiteral("\x1b]0;t\x07.txt");
+        QTest::newRow("carriage return") << QStringLiteral("a\rb.txt");
+    }
+    void oddFileNamesSaveAndOpen()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        Program program;
+        program.reset();
+        const std::map<QString, QString> saved = program.sweptTexts();
+        program.dialogs.fileNames.push_back(path);
+        program.window.saveCommand();
+        QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
+        QVERIFY(QFileInfo::exists(path));
+        program.get<QLineEdit>("TextD")->setText(QStringLiteral("52.9"));
+        program.dialogs.fileNames.push_back(path);
+        program.window.openCommand();
+        QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
+        QCOMPARE(program.sweptTexts(), saved);
+        for (const QChar c : program.window.windowTitle())
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7F, qPrintable(program.window.windowTitle()));
     }
 
     // 入力 (OK) of a secondary window and then its cancel with nothing

@@ -13,6 +13,9 @@
 #include "windows/form1.h"
 #include "windows/kakudai.h"
 #include "windows/startup.h"
+#include "windows/window_case_fields.h"
+
+#include "datafile/field_limits.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -152,6 +155,8 @@ private slots:
         QTest::newRow("full disk") << QStringLiteral("full");
         QTest::newRow("name of a folder") << QStringLiteral("directory");
         QTest::newRow("name of a named pipe, which a save would replace") << QStringLiteral("fifo");
+        QTest::newRow("folder that does not exist") << QStringLiteral("missing");
+        QTest::newRow("name too long") << QStringLiteral("long");
     }
     void failedSaveKeepsTheCaseAndTheFile()
     {
@@ -186,6 +191,10 @@ private slots:
             target = dir;
         } else if (setting == u"fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else if (setting == u"missing") {
+            target = dir + QStringLiteral("/none/case.txt");
+        } else if (setting == u"long") {
+            target = dir + QLatin1Char('/') + QString(300, u'n') + QStringLiteral(".txt");
         } else {
             if (setting == u"read-only")
                 WriteBytes(target, OldContent);
@@ -222,6 +231,9 @@ private slots:
         CheckToldAbout(program.dialogs, target);
         if (QTest::currentTestFailed())
             return;
+        // The cause is named, not guessed: only a refused write blames permissions.
+        const bool permissions = setting == u"read-only" || setting == u"folder";
+        QCOMPARE(program.dialogs.lastText().contains(QStringLiteral("許されていません")), permissions);
         CheckUntouched(program, before);
         if (setting == u"fifo")
             QVERIFY(QFileInfo::exists(target) && !QFileInfo(target).isFile());
@@ -284,6 +296,64 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         CheckUntouched(program, before);
+    }
+
+    // A text box would keep only the first characters of a longer value:
+    // the diameter below became 0 and computed as 2 mm, and a save then wrote
+    // the cut text. The file is refused instead, naming the line and the
+    // limit, and the open case stays as it was.
+    void valueLongerThanItsFieldIsRefused_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("diameter of 32,766 zeros and 27.6") << 3 << QByteArray(32766, '0') + "27.6" << 32767;
+        QTest::newRow("straight length of 11 characters") << 23 << QByteArray("12345678901") << 10;
+        QTest::newRow("mixer diameter one over") << 38 << QByteArray(32768, '1') << 32767;
+    }
+    void valueLongerThanItsFieldIsRefused()
+    {
+        QFETCH(int, line);
+        QFETCH(QByteArray, value);
+        QFETCH(int, limit);
+        QTemporaryDir base;
+        Program program(base.path());
+        QList<QByteArray> lines = ReadBytes(Fixture("fresh.txt")).split('\n');
+        QByteArray& target = lines[line - 1];
+        target = target.left(target.indexOf("\x81\x81") + 2) + value + '\r';  // after "＝"
+        const QString path = base.filePath(QStringLiteral("long.txt"));
+        WriteBytes(path, lines.join('\n'));
+        const Untouched before(program);
+        program.open(path);
+        CheckToldAbout(program.dialogs, path);
+        if (QTest::currentTestFailed())
+            return;
+        const QString message = program.dialogs.lastText();
+        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)) && message.contains(QStringLiteral(" %1 文字まで").arg(limit)),
+                 qPrintable(message));
+        CheckUntouched(program, before);
+    }
+
+    // The limit the reader enforces is the one each text box has: a value
+    // at the limit is held whole, and one character more would be cut.
+    void everyTextBoxHoldsWhatAFileMayCarry()
+    {
+        Form1Fixture f;
+        WindowCaseFields fields(f.window);
+        int limited = 0;
+        for (int i = 0; i <= int(Field::FrmsttikText1_4); ++i) {
+            const auto field = static_cast<Field>(i);
+            const int limit = datafile::FieldMaxLength(field);
+            if (limit == 0)
+                continue;
+            ++limited;
+            const QString full(limit, u'1');
+            QVERIFY(fields.setText(field, full));
+            QCOMPARE(fields.text(field), full);
+            QVERIFY(fields.setText(field, full + u'2'));
+            QCOMPARE(fields.text(field), full);
+        }
+        QCOMPARE(limited, 33);  // every input field of the four windows
     }
 
     // Only the 42 lines of the case are read: a 100 MB file that starts with

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +81,46 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
+    }
+
+    // Something other than a file at the lock's path once kept every start
+    // out (a folder, a dangling link) or made it wait for ever (a named
+    // pipe). The program opens without the guard, says so in one line on
+    // stderr, and leaves what it found alone.
+    void otherKindAtTheLockPathDoesNotKeepTheProgramOut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a dangling symbolic link") << QStringLiteral("link");
+        QTest::newRow("a named pipe") << QStringLiteral("pipe");
+    }
+    void otherKindAtTheLockPathDoesNotKeepTheProgramOut()
+    {
+        QFETCH(QString, kind);
+        Instances instances;
+        QVERIFY(instances.valid());
+        const QByteArray path = QFile::encodeName(instances.lockPath());
+        if (kind == u"folder")
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+        else if (kind == u"link")
+            QCOMPARE(::symlink("/nonexistent/quelmar.lock", path.constData()), 0);
+        else
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        struct stat before {};
+        QCOMPARE(::lstat(path.constData(), &before), 0);
+
+        QProcess& program = instances.start(QProcess::SeparateChannels);
+        QVERIFY(Opens(program));
+        QList<QByteArray> ours;
+        for (const QByteArray& line : program.readAllStandardError().split('\n'))
+            if (line.startsWith("quelmar:"))
+                ours << line;
+        QCOMPARE(ours.size(), 1);
+        QVERIFY2(ours.first().contains(path), ours.first().constData());
+        struct stat after {};
+        QCOMPARE(::lstat(path.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
     }
 
     // A read-only runtime folder can hold no lock; the program opens anyway.

@@ -1,8 +1,8 @@
 #pragma once
-// Plain label captions wrapped in lines one em apart, as the fonts the
-// layouts were drawn for set them. Noto Sans CJK JP, which stands in for
-// those fonts, spaces its lines about 1.45 em apart, so a caption that wraps
-// in a box laid out for two lines would lose most of its second line.
+// Plain label captions wrapped in lines one em apart. Noto Sans CJK JP, which
+// stands in for the windows' font family, spaces its lines about 1.45 em
+// apart, so a caption that wraps in a box sized for two lines of one em
+// would lose most of its second line.
 
 class QLabel;
 

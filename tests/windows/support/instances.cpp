@@ -26,12 +26,12 @@ qint64 Instances::lockHolder() const
     return lock.readLine().trimmed().toLongLong();
 }
 
-QProcess& Instances::start()
+QProcess& Instances::start(QProcess::ProcessChannelMode errors)
 {
     auto process = std::make_unique<QProcess>();
     process->setProgram(QStringLiteral(QUELMAR_BINARY));
     process->setProcessEnvironment(environment_);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setProcessChannelMode(errors);
     process->start();
     processes_.push_back(std::move(process));
     return *processes_.back();

@@ -24,7 +24,9 @@ public:
     // The process id written into the lock file, or 0.
     qint64 lockHolder() const;
 
-    QProcess& start();
+    // errors: where the instance's stderr goes (forwarded to the test's own,
+    // or kept for readAllStandardError with SeparateChannels).
+    QProcess& start(QProcess::ProcessChannelMode errors = QProcess::ForwardedErrorChannel);
 
 private:
     QTemporaryDir fresh_;  // created with owner-only permissions

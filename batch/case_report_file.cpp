@@ -1,0 +1,41 @@
+#include "batch/case_report_file.h"
+
+#include "batch/case_findings.h"
+
+#include <QDateTime>
+#include <QSaveFile>
+
+namespace batch {
+
+report::ReportCase ReportCaseOf(const QString& path, const CaseOutcome& outcome)
+{
+    report::ReportCase c;
+    c.name = path;
+    c.refusal = outcome.message;
+    c.read = outcome.read;
+    c.file = outcome.file;
+    c.input = outcome.input;
+    c.figures = outcome.run.figures;
+    c.findings = FindingsOf(outcome);
+    return c;
+}
+
+bool WriteReportFile(const QString& path, const QString& html)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = html.toUtf8();
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+QDate ReportDate()
+{
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (ok)
+        return QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).date();
+    return QDate::currentDate();
+}
+
+}  // namespace batch

@@ -1,0 +1,347 @@
+#include "report/case_report.h"
+
+#include "report/html_text.h"
+
+#include "checks/finding_text.h"
+
+#include "calc/area_change.h"
+#include "calc/effective_length.h"
+#include "calc/mixer_factor.h"
+#include "calc/numeric_text.h"
+#include "calc/significant_text.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace report {
+namespace {
+
+// The style of the whole document; sized for A4 paper.
+const char* const Style = R"(
+@page { size: A4; margin: 12mm 13mm 12mm 13mm; }
+body { font-family: "Noto Sans CJK JP", "Noto Sans JP", sans-serif; font-size: 8pt; color: #000; margin: 0; }
+section.case { break-after: page; }
+section.case:last-of-type { break-after: auto; }
+h1 { font-size: 15pt; margin: 0 0 1mm 0; }
+h2 { font-size: 12pt; border-bottom: 1.5pt solid #000; margin: 0 0 2mm 0; padding-bottom: 0.5mm; word-break: break-all; }
+h3 { font-size: 10pt; margin: 2.5mm 0 1mm 0; break-after: avoid; }
+p.stamp { margin: 0 0 3mm 0; color: #333; }
+div.columns { display: flex; gap: 5mm; align-items: flex-start; }
+div.columns > div { flex: 1 1 0; }
+table { border-collapse: collapse; width: 100%; break-inside: avoid; }
+th, td { border: 0.5pt solid #555; padding: 0.4mm 1.2mm; vertical-align: top; }
+th { background: #e4e8ec; text-align: left; font-weight: bold; }
+td.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+td.unit { white-space: nowrap; }
+tr.unused td { color: #666; }
+pre { font-family: "Noto Sans Mono CJK JP", monospace; font-size: 7.5pt; border: 0.5pt solid #555; padding: 1mm 2mm; margin: 0; }
+p.refusal { border: 1pt solid #a00; padding: 2mm; }
+ul.findings { margin: 0; padding-left: 5mm; }
+ul.findings li { margin-bottom: 1mm; }
+p.source { margin: 0.3mm 0 0 0; color: #333; font-size: 7.5pt; }
+p.none { margin: 0; }
+figure { margin: 2mm 0; break-inside: avoid; }
+figure img { max-width: 100%; max-height: 110mm; }
+)";
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+QString Cell(const QString& html, const QString& cls = {})
+{
+    return cls.isEmpty() ? QStringLiteral("<td>%1</td>").arg(html) : QStringLiteral("<td class=\"%1\">%2</td>").arg(cls, html);
+}
+
+QString Row(const QStringList& cells) { return QStringLiteral("<tr>") + cells.join(QString()) + QStringLiteral("</tr>\n"); }
+
+QString Header(const QStringList& titles)
+{
+    QString html = QStringLiteral("<tr>");
+    for (const QString& title : titles)
+        html += QStringLiteral("<th>%1</th>").arg(title);
+    return html + QStringLiteral("</tr>\n");
+}
+
+QString Table(const QStringList& titles, const QString& rows)
+{
+    return QStringLiteral("<table>\n") + Header(titles) + rows + QStringLiteral("</table>\n");
+}
+
+// Four significant digits; an exponent as a power of ten.
+QString FigureHtml(double value)
+{
+    const QString text = calc::SignificantText(value);
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    if (e < 0)
+        return text;
+    const int exponent = text.mid(e + 1).toInt();
+    return text.left(e) + QStringLiteral(" × 10<sup>%1</sup>").arg(exponent);
+}
+
+// A figure of the run: shown to four digits, with its name and the 32-bit
+// value itself (nine digits tell it apart from every other float) for programs.
+QString FigureCell(const char* quantity, float value)
+{
+    return QStringLiteral("<td class=\"n\" data-quantity=\"%1\" data-value=\"%2\">%3</td>")
+        .arg(QLatin1String(quantity), QString::number(static_cast<double>(value), 'g', 9), FigureHtml(value));
+}
+
+// Lines apart by CR LF, each as text, with a line break between them.
+QString LinesHtml(const QString& text)
+{
+    QStringList lines = text.split(LineBreak);
+    for (QString& line : lines)
+        line = HtmlText(line);
+    return lines.join(QStringLiteral("<br>\n"));
+}
+
+QString TextCell(const QString& text) { return Cell(HtmlText(text)); }
+
+QString NumberCell(double value) { return Cell(FigureHtml(value), QStringLiteral("n")); }
+
+QString OnOff(int value)
+{
+    switch (value) {
+    case 0:
+        return QStringLiteral("オフ");
+    case 1:
+        return QStringLiteral("オン");
+    default:
+        return QStringLiteral("グレー（%1、オンとして計算）").arg(value);
+    }
+}
+
+// Which parts of a case its route uses, from the options as the run reads
+// them, so that a refused case says the same as a computed one.
+bool MixerUsed(const calc::RunInput& input) { return input.staticMixer != 0; }
+bool AreaChangesUsed(const calc::RunInput& input) { return input.multiTube == 0 && input.staticMixer == 0; }
+
+QString RouteName(calc::Route route)
+{
+    switch (route) {
+    case calc::Route::Plain:
+        return QStringLiteral("単管（拡大・縮小の損失を含む）");
+    case calc::Route::MultiTube:
+        return QStringLiteral("多管式（流量 V/N の管 1 本）");
+    case calc::Route::Mixer:
+        return QStringLiteral("スタティックミキサー");
+    case calc::Route::MultiTubeMixer:
+        return QStringLiteral("多管式 ＋ スタティックミキサー（ミキサー 1 本）");
+    }
+    return {};
+}
+
+struct InputRow {
+    const char16_t* caption;
+    Field field;
+    const char16_t* unit;
+};
+
+constexpr InputRow InputRows[] = {
+    {u"インチ呼び径", Field::Combo1, u""},
+    {u"管内径 D", Field::TextD, u"mm"},
+    {u"有効管長 L", Field::Text2, u"m"},
+    {u"管の粗滑度 e", Field::Combo2, u"mm"},
+    {u"流体密度 ρ", Field::Textden, u"kg/m3"},
+    {u"流体粘度 μ", Field::Textvis, u"cP"},
+    {u"流体流量 V", Field::TextV, u"m3/hr"},
+    {u"垂直方向高さ H", Field::TextH, u"m"},
+    {u"多管式本数 N", Field::honsu, u"本"},
+};
+
+QString InputsHtml(const ReportCase& c, bool computed)
+{
+    const bool mixer = MixerUsed(c.input);
+    QString rows;
+    for (const InputRow& row : InputRows) {
+        QString note;
+        if (mixer && row.field == Field::TextD)
+            note = QStringLiteral("計算にはミキサーの内径 %1 mm").arg(HtmlText(c.input.diameter.trimmed()));
+        else if (mixer && row.field == Field::Text2)
+            note = QStringLiteral("計算にはモジュール長さ %1 m").arg(HtmlText(c.input.length.trimmed()));
+        rows += Row({Cell(QString::fromUtf16(row.caption)), TextCell(c.file.value(row.field)),
+                     Cell(QString::fromUtf16(row.unit), QStringLiteral("unit")), Cell(note)});
+    }
+    QString html = QStringLiteral("<h3>入力</h3>\n") + Table({"項目", "値", "単位", "備考"}, rows);
+    QString options;
+    options += Row({Cell(QStringLiteral("多管式本数")), Cell(OnOff(c.input.multiTube))});
+    options += Row({Cell(QStringLiteral("スタティックミキサー")), Cell(OnOff(c.input.staticMixer))});
+    if (computed)
+        options += Row({Cell(QStringLiteral("計算の経路")), Cell(RouteName(c.figures.route))});
+    html += QStringLiteral("<h3>オプション</h3>\n") + Table({"オプション", "値"}, options);
+    return html;
+}
+
+// Only the fittings' own lengths: the same formula as the window, one row at a time.
+QString FittingsHtml(const ReportCase& c)
+{
+    static const QStringList names = {"４５゜エルボ", "９０゜エルボ", "９０゜ベンド", "クロス",
+                                      "ティーズ", "仕切弁（全開）", "玉形弁（全開）", "アングル弁(全開）"};
+    const QString diameter = c.file.value(Field::TextD);
+    QString rows;
+    calc::EffectiveLengthInput all;
+    for (int i = 0; i < calc::FittingCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        calc::EffectiveLengthInput one;
+        one.counts.fill(QStringLiteral("0"));
+        one.counts[index] = c.file.value(ArrayField(Field::PartsLabel2_0, i));
+        one.innerDiameter = diameter;
+        all.counts[index] = one.counts[index];
+        const std::optional<float> length = calc::EffectiveLength(one);
+        rows += Row({Cell(names[i]), Cell(HtmlText(one.counts[index]), QStringLiteral("n")),
+                     Cell(QString::number(calc::FittingRatios[index]), QStringLiteral("n")),
+                     length ? NumberCell(*length) : Cell(QString())});
+    }
+    all.innerDiameter = diameter;
+    all.straightLength = c.file.value(Field::Text9);
+    rows += Row({Cell(QStringLiteral("総配管長さ")), Cell(QString()), Cell(QString()), Cell(HtmlText(all.straightLength), QStringLiteral("n"))});
+    const std::optional<float> L = calc::EffectiveLength(all);
+    rows += Row({Cell(QStringLiteral("<b>有効管長（継手 ＋ 総配管長さ）</b>")), Cell(QString()), Cell(QString()),
+                 L ? NumberCell(*L) : Cell(QString())});
+    QString html = QStringLiteral("<h3>継手・弁（管内径 %1 mm）</h3>\n").arg(HtmlText(diameter.trimmed()));
+    if (MixerUsed(c.input))
+        html += QStringLiteral("<p class=\"none\">スタティックミキサーがオンのため、有効管長にはモジュール長さを使っています。</p>\n");
+    return html + Table({"パーツ", "個数", "L/D", "加わる長さ [m]"}, rows);
+}
+
+QString AreaRowsHtml(const ReportCase& c, bool expansion, bool used)
+{
+    const float V = static_cast<float>(calc::ReadNumber(c.input.flow));
+    const calc::AreaChangeTerms terms = expansion ? calc::ExpansionTerms(V, c.input.diameters)
+                                                  : calc::ContractionTerms(V, c.input.diameters);
+    QString rows;
+    for (int r = 0; r < calc::AreaChangeRowCount; ++r) {
+        const int before = expansion ? r : 10 + r;
+        const QString& b = c.input.diameters[static_cast<std::size_t>(before)];
+        const QString& a = c.input.diameters[static_cast<std::size_t>(before + 5)];
+        if (b.isEmpty() && a.isEmpty())
+            continue;
+        const std::optional<calc::AreaChangeTerm>& t = terms[static_cast<std::size_t>(r)];
+        QStringList cells{Cell(QString::number(r + 1), QStringLiteral("n")), TextCell(b), TextCell(a)};
+        if (t) {
+            cells << NumberCell(t->u1) << NumberCell(t->u2)
+                  << (expansion ? Cell(QStringLiteral("―")) : NumberCell(t->K)) << NumberCell(t->term);
+        } else {
+            cells << Cell(QStringLiteral("使われない行")) << Cell(QString()) << Cell(QString()) << Cell(QString());
+        }
+        rows += used && t ? Row(cells) : QStringLiteral("<tr class=\"unused\">") + cells.join(QString()) + QStringLiteral("</tr>\n");
+    }
+    if (rows.isEmpty())
+        return QStringLiteral("<p class=\"none\">%1の行はありません。</p>\n").arg(expansion ? QStringLiteral("拡大") : QStringLiteral("縮小"));
+    return Table({"段", expansion ? "拡大前 [mm]" : "縮小前 [mm]", expansion ? "拡大後 [mm]" : "縮小後 [mm]",
+                  "u₁ [m/s]", "u₂ [m/s]", "K", "損失 [J/kg]"},
+                 rows);
+}
+
+QString AreaChangesHtml(const ReportCase& c)
+{
+    const bool used = AreaChangesUsed(c.input);
+    QString html = QStringLiteral("<h3>急拡大・急縮小</h3>\n");
+    if (!used)
+        html += QStringLiteral("<p class=\"none\">オプションがオンのため、この計算では使われません。</p>\n");
+    return html + AreaRowsHtml(c, true, used) + AreaRowsHtml(c, false, used);
+}
+
+QString MixerHtml(const ReportCase& c, bool computed)
+{
+    static const QStringList captions = {"内径(mm)", "モジュール長さ(m)", "KOL", "K'OL", "KOT"};
+    QString rows;
+    for (int i = 0; i < captions.size(); ++i)
+        rows += Row({Cell(HtmlText(captions[i])), TextCell(c.file.value(ArrayField(Field::FrmsttikText1_0, i)))});
+    if (computed && MixerUsed(c.input)) {
+        const calc::MixerFactorResult K = calc::MixerFactor(c.figures.Re, c.input.coefficients);
+        rows += Row({Cell(QStringLiteral("圧損係数 K（Re による）")), K.ok ? NumberCell(K.factor) : Cell(QString())});
+    }
+    QString html = QStringLiteral("<h3>スタティックミキサー</h3>\n");
+    if (!MixerUsed(c.input))
+        html += QStringLiteral("<p class=\"none\">オプションがオフのため、この計算では使われません。</p>\n");
+    return html + Table({"項目", "値"}, rows);
+}
+
+QString ResultsHtml(const ReportCase& c)
+{
+    const calc::RunFigures& f = c.figures;
+    constexpr double g = 9.81;  // the program's own gravity, as in the elevation term
+    QString rows;
+    rows += Row({Cell(QStringLiteral("流速 u")), FigureCell("u", f.u), Cell(QStringLiteral("m/s"), QStringLiteral("unit"))});
+    rows += Row({Cell(QStringLiteral("レイノルズ数 Re")), FigureCell("Re", f.Re), Cell(QStringLiteral("―"))});
+    rows += Row({Cell(QStringLiteral("摩擦頭損失 E")), FigureCell("E", f.E), Cell(QStringLiteral("J/kg"), QStringLiteral("unit"))});
+    rows += Row({Cell(QString()), FigureCell("EKgf", f.EKgf), Cell(QStringLiteral("kgf・m/kg"), QStringLiteral("unit"))});
+    rows += Row({Cell(QStringLiteral("損失水頭 E/g")), NumberCell(f.E / g), Cell(QStringLiteral("m（流体柱）"), QStringLiteral("unit"))});
+    rows += Row({Cell(QStringLiteral("圧力損失 P")), FigureCell("PKpa", f.PKpa), Cell(QStringLiteral("kPa"), QStringLiteral("unit"))});
+    rows += Row({Cell(QString()), FigureCell("PKgfCm2", f.PKgfCm2), Cell(QStringLiteral("kgf/cm2"), QStringLiteral("unit"))});
+    rows += Row({Cell(QString()), NumberCell(f.P / 1e5), Cell(QStringLiteral("bar"), QStringLiteral("unit"))});
+    QString html = QStringLiteral("<h3>計算結果</h3>\n") + Table({"量", "値", "単位"}, rows);
+
+    QString flow;
+    flow += Row({Cell(QStringLiteral("流れ")), Cell(f.laminar ? QStringLiteral("層流（Re ≦ 2300、ハーゲン・ポアズイユの式）")
+                                                            : QStringLiteral("乱流（Re ＞ 2300、コールブルックの式）"))});
+    flow += Row({Cell(QStringLiteral("ファニングの摩擦係数 f")), FigureCell("fanning", f.fanning)});
+    flow += Row({Cell(QStringLiteral("ダルシーの摩擦係数 λ = 4f")), NumberCell(4.0 * f.fanning)});
+    html += QStringLiteral("<h3>流れと摩擦係数</h3>\n") + Table({"項目", "値"}, flow);
+    html += QStringLiteral("<p class=\"source\">f はファニングの摩擦係数で、E = 2・f・u²・L/D です。"
+                           "ダルシー・ワイスバッハの摩擦係数はその 4 倍です。%1</p>\n")
+                .arg(f.laminar ? QStringLiteral("層流では f = 16/Re です。") : QString());
+    return html;
+}
+
+QString FindingsHtml(const checks::Findings& findings)
+{
+    QString html = QStringLiteral("<h3>確認事項</h3>\n");
+    if (findings.empty())
+        return html + QStringLiteral("<p class=\"none\">確認事項はありません。</p>\n");
+    html += QStringLiteral("<ul class=\"findings\">\n");
+    for (const checks::Finding& finding : findings) {
+        html += QStringLiteral("<li data-check=\"%1\"><b>%2</b>：%3<p class=\"source\">出典: %4</p></li>\n")
+                    .arg(checks::FindingCode(finding.kind), checks::FindingTitle(finding.kind),
+                         HtmlText(checks::FindingText(finding)), HtmlText(checks::FindingSource(finding.kind)));
+    }
+    return html + QStringLiteral("</ul>\n");
+}
+
+QString PictureHtml(const QByteArray& svg)
+{
+    if (svg.isEmpty())
+        return {};
+    // As an image, not inline markup: an image's scripts never run and its
+    // ids cannot clash with the page's.
+    return QStringLiteral("<figure><img alt=\"図\" src=\"data:image/svg+xml;base64,%1\"></figure>\n")
+        .arg(QString::fromLatin1(svg.toBase64()));
+}
+
+QString CaseHtml(const ReportCase& c, const QString& stamp)
+{
+    const bool computed = !c.refusal.has_value();
+    QString html = QStringLiteral("<section class=\"case\">\n<h1>円形配管内の圧力損失計算</h1>\n<p class=\"stamp\">%1</p>\n<h2>%2</h2>\n")
+                       .arg(stamp, HtmlText(c.name));
+    if (c.refusal)
+        html += QStringLiteral("<p class=\"refusal\">計算しませんでした。<br>\n%1</p>\n").arg(LinesHtml(*c.refusal));
+    if (c.read) {
+        html += QStringLiteral("<div class=\"columns\"><div>\n") + InputsHtml(c, computed) + MixerHtml(c, computed)
+            + QStringLiteral("</div><div>\n");
+        if (computed)
+            html += ResultsHtml(c) + QStringLiteral("<h3>画面の計算結果</h3>\n<pre>")
+                + LinesHtml(calc::BuildReport(c.figures)).remove(QStringLiteral("<br>")) + QStringLiteral("</pre>\n");
+        html += QStringLiteral("</div></div>\n<div class=\"columns\"><div>\n") + FittingsHtml(c)
+            + QStringLiteral("</div><div>\n") + AreaChangesHtml(c) + QStringLiteral("</div></div>\n");
+    }
+    if (computed)
+        html += FindingsHtml(c.findings);
+    html += PictureHtml(c.svg);
+    return html + QStringLiteral("</section>\n");
+}
+
+}  // namespace
+
+QString CaseReportHtml(const QList<ReportCase>& cases, const ReportStamp& stamp)
+{
+    const QString stampText = HtmlText(stamp.program) + QStringLiteral("　作成日 ") + stamp.date.toString(Qt::ISODate);
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                  "<title>quelmar 計算書</title>\n<style>")
+        + QString::fromUtf8(Style) + QStringLiteral("</style>\n</head>\n<body>\n");
+    for (const ReportCase& c : cases)
+        html += CaseHtml(c, stampText);
+    return html + QStringLiteral("</body>\n</html>\n");
+}
+
+}  // namespace report

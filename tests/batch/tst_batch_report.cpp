@@ -1,0 +1,195 @@
+// quelmar-calc --check and --report, run as a user runs them, and the report
+// rendered by a real browser (headless Chromium) to a PDF whose text is read
+// back with pdftotext.
+
+#include "shared/fixture_files.h"
+#include "support/program_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString FixtureDir = FixturePath(QStringLiteral("batch"));
+const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
+
+using Outcome = ProgramOutcome;
+
+Outcome Run(const QString& program, const QStringList& arguments, const QString& dir = FixtureDir, int timeoutMs = 60000)
+{
+    return RunProgram(program, arguments, dir, timeoutMs);
+}
+
+Outcome RunCalc(const QStringList& arguments, const QString& dir = FixtureDir)
+{
+    return Run(QStringLiteral(QUELMAR_CALC_BINARY), arguments, dir);
+}
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Simple CSV rows: the fixtures' rows hold no quoted commas in the figures.
+QList<QStringList> CsvRows(const QByteArray& csv)
+{
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(csv).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        rows << line.split(QLatin1Char(','));
+    return rows;
+}
+
+// quantity → value text, per case section of the report.
+QList<QMap<QString, QString>> ReportFigures(const QString& html)
+{
+    QList<QMap<QString, QString>> cases;
+    static const QRegularExpression section(QStringLiteral("<section class=\"case\">(.*?)</section>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("data-quantity=\"(\\w+)\" data-value=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch& s : section.globalMatch(html)) {
+        QMap<QString, QString> figures;
+        for (const QRegularExpressionMatch& c : cell.globalMatch(s.captured(1)))
+            figures.insert(c.captured(1), c.captured(2));
+        cases << figures;
+    }
+    return cases;
+}
+
+}  // namespace
+
+class TestBatchReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkText_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("findingLines");
+        QTest::newRow("nothing to say") << "route_plain.txt" << QStringList{};
+        QTest::newRow("three findings") << "check_findings.txt"
+                                        << QStringList{"・遷移域: レイノルズ数 3532 は", "・呼び径と管内径の不一致: 呼び径 1B",
+                                                       "・使われない多管式本数: 多管式本数 N = 4"};
+    }
+    // The findings follow the unchanged report.
+    void checkText()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, findingLines);
+        const Outcome plain = RunCalc({fixture});
+        const Outcome checked = RunCalc({QStringLiteral("--check"), fixture});
+        QCOMPARE(checked.exitCode, 0);
+        QVERIFY(checked.out.startsWith(plain.out));
+        const QStringList lines = QString::fromUtf8(checked.out.mid(plain.out.size())).split(QLatin1Char('\n'));
+        if (findingLines.isEmpty()) {
+            QCOMPARE(lines, (QStringList{"確認事項: なし", ""}));
+            return;
+        }
+        QCOMPARE(lines.size(), 1 + findingLines.size() + 1);
+        QCOMPARE(lines[0], QStringLiteral("確認事項:"));
+        for (qsizetype i = 0; i < findingLines.size(); ++i) {
+            QVERIFY2(lines[i + 1].startsWith(findingLines[i]), qPrintable(lines[i + 1]));
+            QVERIFY(lines[i + 1].contains(QStringLiteral("（出典: ")));
+        }
+    }
+
+    // checks is the last column, after the friction factor; the others stay.
+    void checkCsv()
+    {
+        const Outcome run = RunCalc({QStringLiteral("--csv"), QStringLiteral("--check"), "route_plain.txt", "check_findings.txt", "bad_line.txt"});
+        QCOMPARE(run.exitCode, 1);
+        const QStringList records = QString::fromUtf8(run.out).split(QStringLiteral("\r\n"));
+        QCOMPARE(records.size(), 5);
+        QCOMPARE(records[0], QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning),checks"));
+        const Outcome plain = RunCalc({QStringLiteral("--csv"), "route_plain.txt", "check_findings.txt", "bad_line.txt"});
+        const QStringList plainRecords = QString::fromUtf8(plain.out).split(QStringLiteral("\r\n"));
+        QCOMPARE(records[1], plainRecords[1] + QLatin1Char(','));
+        QVERIFY(records[2].startsWith(plainRecords[2] + QStringLiteral(",transition-zone: レイノルズ数 3532 は")));
+        QVERIFY(records[2].contains(QStringLiteral("; nominal-size-mismatch: 呼び径 1B")));
+        QVERIFY(records[2].contains(QStringLiteral("; tube-count-unused: 多管式本数 N = 4")));
+        QCOMPARE(records[3], plainRecords[3] + QLatin1Char(','));
+    }
+
+    // Every figure of the report is the very 32-bit value --csv writes.
+    void reportHoldsTheCsvValues()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.html"));
+        const QStringList files = RouteFixtures + QStringList{"check_findings.txt", "bad_line.txt"};
+        const Outcome report = RunCalc(QStringList{QStringLiteral("--report"), path} + files);
+        const Outcome csv = RunCalc(QStringList{QStringLiteral("--csv")} + files);
+        QCOMPARE(report.exitCode, 1);
+        QCOMPARE(report.err, QByteArray());
+        // The usual text output is still written.
+        QCOMPARE(report.out, RunCalc(files).out);
+
+        const QList<QMap<QString, QString>> cases = ReportFigures(ReadText(path));
+        const QList<QStringList> rows = CsvRows(csv.out);
+        QCOMPARE(cases.size(), files.size());
+        const QList<QPair<QString, int>> columns = {{"u", 2},    {"Re", 3},      {"E", 4},      {"EKgf", 5},
+                                                    {"PKpa", 6}, {"PKgfCm2", 7}, {"fanning", 9}};
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const bool computed = files[i] != QStringLiteral("bad_line.txt");
+            QCOMPARE(cases[i].size(), computed ? columns.size() : 0);
+            for (const auto& [quantity, column] : columns)
+                if (computed)
+                    QCOMPARE(cases[i].value(quantity), rows[i + 1][column]);
+        }
+    }
+
+    void reportCannotBeWritten()
+    {
+        const Outcome run = RunCalc({QStringLiteral("--report"), QStringLiteral("/nonexistent/dir/r.html"), "route_plain.txt"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("quelmar-calc: レポート /nonexistent/dir/r.html を書き込めませんでした。\n"));
+    }
+
+    void reportWithoutFileName()
+    {
+        const Outcome run = RunCalc({"route_plain.txt", QStringLiteral("--report")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(QString::fromUtf8(run.err).startsWith(QStringLiteral("quelmar-calc: --report の後にレポートのファイル名がありません。\n")));
+    }
+
+    // A real browser lays the report out on A4 pages, and the printed text
+    // holds the file names and the four-digit figures.
+    void rendersInChromium()
+    {
+        const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!chromium.isEmpty() && !pdftotext.isEmpty(), "scripts/setup.sh installs chromium and poppler-utils");
+        QTemporaryDir dir;
+        const QString html = dir.filePath(QStringLiteral("report.html"));
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        const QStringList files = {"route_plain.txt", "check_findings.txt"};
+        QCOMPARE(RunCalc(QStringList{QStringLiteral("--report"), html} + files).exitCode, 0);
+
+        QStringList arguments = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                                 "--disable-component-update", "--disable-sync", "--no-pdf-header-footer",
+                                 "--user-data-dir=" + dir.filePath(QStringLiteral("profile")),
+                                 "--print-to-pdf=" + pdf, QUrl::fromLocalFile(html).toString()};
+        if (geteuid() == 0)
+            arguments.prepend(QStringLiteral("--no-sandbox"));  // Chromium refuses its sandbox as root
+        const Outcome browser = Run(chromium, arguments, dir.path(), 180000);
+        QVERIFY2(browser.exitCode == 0 && QFile::exists(pdf), browser.err.constData());
+
+        const Outcome text = Run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, dir.path());
+        QCOMPARE(text.exitCode, 0);
+        const QString printed = QString::fromUtf8(text.out);
+        // One page per case: pdftotext ends each page with a form feed.
+        QCOMPARE(printed.count(QLatin1Char('\f')), files.size());
+        // route_plain: u 0.92905128, E 22.0312061, P 21.9915504 kPa.
+        for (const char* word : {"route_plain.txt", "check_findings.txt", "0.9291", "22.03", "21.99", "ファニングの摩擦係数",
+                                 "遷移域", "呼び径と管内径の不一致", "quelmar-calc 1.40"})
+            QVERIFY2(printed.contains(QString::fromUtf8(word)), word);
+    }
+};
+
+QTEST_MAIN(TestBatchReport)
+#include "tst_batch_report.moc"
