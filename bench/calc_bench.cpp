@@ -13,9 +13,7 @@ void FrictionLossTurbulent(benchmark::State& state)
     float V = 2.0f, D = 0.0276f, rho = 1000.0f, mu = 0.001f, e = 1e-6f, L = 10.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(V);
-        float Re = 0, u = 0, f = 0;
-        benchmark::DoNotOptimize(calc::FrictionLoss(V, D, rho, mu, e, Re, u, L, f));
-        benchmark::DoNotOptimize(f);
+        benchmark::DoNotOptimize(calc::FrictionLoss({.V = V, .D = D, .rho = rho, .mu = mu, .e = e, .L = L}));
     }
 }
 BENCHMARK(FrictionLossTurbulent);
@@ -26,8 +24,7 @@ void FrictionLossLaminar(benchmark::State& state)
     float V = 0.05f, D = 0.0276f, rho = 1000.0f, mu = 0.05f, e = 1e-6f, L = 10.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(V);
-        float Re = 0, u = 0, f = 0;
-        benchmark::DoNotOptimize(calc::FrictionLoss(V, D, rho, mu, e, Re, u, L, f));
+        benchmark::DoNotOptimize(calc::FrictionLoss({.V = V, .D = D, .rho = rho, .mu = mu, .e = e, .L = L}));
     }
 }
 BENCHMARK(FrictionLossLaminar);

@@ -59,12 +59,11 @@ struct Friction {
 
 Friction frictionOf(float V)
 {
-    Friction r;
-    float f = 0;
     // Converted as the run converts the reference case's texts (mm, cP).
-    r.E = FrictionLoss(V, static_cast<float>(27.6 / 1000), 1000.0f, static_cast<float>(1 * 3.6 / 3600),
-                       static_cast<float>(0.001 / 1000), r.Re, r.u, 10.0f, f);
-    return r;
+    const FrictionLossResult loss = FrictionLoss({.V = V, .D = static_cast<float>(27.6 / 1000), .rho = 1000.0f,
+                                                  .mu = static_cast<float>(1 * 3.6 / 3600),
+                                                  .e = static_cast<float>(0.001 / 1000), .L = 10.0f});
+    return {loss.E, loss.Re, loss.u};
 }
 
 void compareFigures(const RunFigures& actual, const RunFigures& expected)
@@ -549,10 +548,12 @@ void TestCalculationRun::frictionFactor()
     QVERIFY(result.ok());
     const RunFigures& f = result.figures;
     QCOMPARE(f.laminar, laminar);
-    float Re = 0, u = 0, fanning = -1;
-    const float E = FrictionLoss(static_cast<float>(ReadNumber(flow)), static_cast<float>(27.6 / 1000), 1000.0f,
-                                 static_cast<float>(ReadNumber(viscosity) * 3.6 / 3600), static_cast<float>(0.001 / 1000),
-                                 Re, u, 10.0f, fanning);
+    const FrictionLossResult loss =
+        FrictionLoss({.V = static_cast<float>(ReadNumber(flow)), .D = static_cast<float>(27.6 / 1000), .rho = 1000.0f,
+                      .mu = static_cast<float>(ReadNumber(viscosity) * 3.6 / 3600),
+                      .e = static_cast<float>(0.001 / 1000), .L = 10.0f});
+    const float E = loss.E, Re = loss.Re, u = loss.u;
+    const float fanning = loss.f.value_or(-1.0f);
     if (laminar)
         QCOMPARE(exact(f.fanning), exact(static_cast<float>(16.0 / Re)));
     else

@@ -17,15 +17,15 @@ struct Pipe {
     float V = 2.0f, D = 0.0276f, rho = 1000.0f, mu = 0.001f, e = 1e-6f, L = 10.0f;
 };
 
-struct Result {
-    float E = 0, Re = 0, u = 0, f = 0;
-    FrictionLossOutcome outcome;
-};
+using Result = FrictionLossResult;
 
-Result run(const Pipe& p, float Re = 0, float u = 0, float f = 0)
+Result run(const Pipe& p) { return FrictionLoss({.V = p.V, .D = p.D, .rho = p.rho, .mu = p.mu, .e = p.e, .L = p.L}); }
+
+// A result variable that held another result before, as a caller's may.
+Result runInto(const Pipe& p, float Re, float u, float f)
 {
-    Result r{0, Re, u, f, {}};
-    r.E = FrictionLoss(p.V, p.D, p.rho, p.mu, p.e, r.Re, r.u, p.L, r.f, &r.outcome);
+    Result r{.E = f, .Re = Re, .u = u, .f = f, .outcome = {.completed = false, .updates = -1, .laminar = true}};
+    r = run(p);
     return r;
 }
 
@@ -62,7 +62,7 @@ double colebrookResidual(const Pipe& p, const Result& r)
     // and f = 1/g² does not keep the sign.
     double best = std::numeric_limits<double>::infinity();
     for (double sign : {1.0, -1.0}) {
-        const double g = sign / std::sqrt(static_cast<double>(r.f));
+        const double g = sign / std::sqrt(static_cast<double>(r.f.value_or(0.0f)));
         const double argument = static_cast<double>(p.e) / p.D / 3.71 + 1.26 * g / r.Re;
         if (argument > 0)
             best = std::min(best, std::fabs(g + 4.0 * std::log10(argument)) / std::fabs(g));
@@ -101,9 +101,10 @@ void TestFrictionLoss::turbulentReferenceCase()
     // The float bits of FrictionLoss's steps in calc/friction_loss.h: every assignment rounded
     // to float, and f formed from the tested damped value g (forming it from
     // the last estimate x instead changes the last bits).
-    QCOMPARE(exact(r.f), exact(floatFromBits(0x3bc89724)));  // 0.00612153299
+    QVERIFY(r.f.has_value());
+    QCOMPARE(exact(*r.f), exact(floatFromBits(0x3bc89724)));  // 0.00612153299
     QCOMPARE(exact(r.E), exact(floatFromBits(0x40750abe)));  // 3.82878065
-    QVERIFY(std::fabs(r.f - 0.0061215) < 1e-7);
+    QVERIFY(std::fabs(*r.f - 0.0061215) < 1e-7);
     QVERIFY(std::fabs(r.E - 3.82878) < 1e-5);
     QVERIFY(colebrookResidual(p, r) < 2e-5);
 }
@@ -113,7 +114,7 @@ void TestFrictionLoss::laminarAt50cP()
     Pipe p;
     p.mu = 0.05f;
     p.V = 0.05f;
-    const Result r = run(p, 0, 0, 0.125f);
+    const Result r = run(p);
     QVERIFY(r.outcome.completed);
     QCOMPARE(r.outcome.updates, 0);
     QCOMPARE(exact(r.u), exact(expectedVelocity(p)));
@@ -123,7 +124,7 @@ void TestFrictionLoss::laminarAt50cP()
     QVERIFY(std::fabs(r.u - 0.0232263) < 1e-7);
     QVERIFY(std::fabs(r.Re - 12.8209) < 1e-4);
     QVERIFY(std::fabs(r.E - 0.487845) < 1e-6);
-    QCOMPARE(r.f, 0.125f);  // laminar flow leaves the caller's f alone
+    QVERIFY(!r.f.has_value());  // laminar flow has no Fanning factor of the iteration
 }
 
 void TestFrictionLoss::reynolds2300IsLaminar()
@@ -140,17 +141,17 @@ void TestFrictionLoss::reynolds2300IsLaminar()
         p.mu = std::nextafter(p.mu, 0.0f);
     QCOMPARE(expectedReynolds(p), 2300.0f);
 
-    const Result atBoundary = run(p, 0, 0, -1.0f);
+    const Result atBoundary = run(p);
     QCOMPARE(atBoundary.Re, 2300.0f);
     QCOMPARE(atBoundary.outcome.updates, 0);
-    QCOMPARE(atBoundary.f, -1.0f);
+    QVERIFY(!atBoundary.f.has_value());
 
     while (expectedReynolds(p) <= 2300.0f)
         p.mu = std::nextafter(p.mu, 0.0f);
-    const Result above = run(p, 0, 0, -1.0f);
+    const Result above = run(p);
     QVERIFY(above.Re > 2300.0f);
     QVERIFY(above.outcome.updates > 0);
-    QVERIFY(above.f > 0.0f);
+    QVERIFY(above.f.has_value() && *above.f > 0.0f);
 }
 
 void TestFrictionLoss::resultIgnoresCallersInitialValues_data()
@@ -173,11 +174,12 @@ void TestFrictionLoss::resultIgnoresCallersInitialValues()
     QFETCH(float, f);
     const Pipe p;
     const Result reference = run(p);
-    const Result r = run(p, Re, u, f);
+    const Result r = runInto(p, Re, u, f);
     QCOMPARE(exact(r.E), exact(reference.E));
     QCOMPARE(exact(r.Re), exact(reference.Re));
     QCOMPARE(exact(r.u), exact(reference.u));
-    QCOMPARE(exact(r.f), exact(reference.f));
+    QVERIFY(r.f.has_value() && reference.f.has_value());
+    QCOMPARE(exact(*r.f), exact(*reference.f));
     QCOMPARE(r.outcome.updates, reference.outcome.updates);
 }
 

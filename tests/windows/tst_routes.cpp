@@ -58,8 +58,11 @@ void clickIn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 // The friction loss of the typed pipe, computed here from its SI values.
 float frictionLoss(float V, float D, float L, float& Re, float& u)
 {
-    float f = 0;
-    return calc::FrictionLoss(V, D, 1000.0f, 0.001f, 1e-6f, Re, u, L, f);
+    const calc::FrictionLossResult loss =
+        calc::FrictionLoss({.V = V, .D = D, .rho = 1000.0f, .mu = 0.001f, .e = 1e-6f, .L = L});
+    Re = loss.Re;
+    u = loss.u;
+    return loss.E;
 }
 
 void pickMixerRow(Frmsttik& mixer, int row)
