@@ -55,6 +55,30 @@ RawLine ReadRawLine(QIODevice& device, int number)
     return {bytes, std::nullopt};
 }
 
+// How a value line and a diameter row are taken apart. A value is the text
+// after the first "＝", or the whole line without one. A row's before-text
+// is the text in front of its first "-" (no "-": nothing); its after-text
+// the text after its first ">", or the whole row without one.
+struct RowTexts {
+    QString before;
+    QString after;
+};
+
+QString ValueOf(const QString& line)
+{
+    const qsizetype separator = line.indexOf(ValueSeparator);
+    return separator < 0 ? line : line.mid(separator + 1);
+}
+
+std::optional<RowTexts> DiameterRowOf(const QString& line)
+{
+    const qsizetype hyphen = line.indexOf(u'-');
+    if (hyphen < 0)
+        return std::nullopt;
+    const qsizetype greater = line.indexOf(u'>');
+    return RowTexts{line.left(hyphen), greater < 0 ? line : line.mid(greater + 1)};
+}
+
 std::optional<CaseError> CheckValue(const CaseLine& line, int number, const QString& value)
 {
     switch (line.rule) {
@@ -121,21 +145,6 @@ std::optional<CaseError> TakeLine(const CaseLine& line, int number, const QByteA
 }
 
 }  // namespace
-
-QString ValueOf(const QString& line)
-{
-    const qsizetype separator = line.indexOf(ValueSeparator);
-    return separator < 0 ? line : line.mid(separator + 1);
-}
-
-std::optional<RowTexts> DiameterRowOf(const QString& line)
-{
-    const qsizetype hyphen = line.indexOf(u'-');
-    if (hyphen < 0)
-        return std::nullopt;
-    const qsizetype greater = line.indexOf(u'>');
-    return RowTexts{line.left(hyphen), greater < 0 ? line : line.mid(greater + 1)};
-}
 
 ReadResult ReadCase(QIODevice& device)
 {

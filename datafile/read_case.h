@@ -30,15 +30,4 @@ struct ReadResult {
 ReadResult ReadCase(QIODevice& device);
 ReadResult ReadCase(const QByteArray& bytes);
 
-// How a value line and a diameter row are taken apart. A value is the text
-// after the first "＝", or the whole line without one. A row's before-text
-// is the text in front of its first "-" (no "-": nothing); its after-text
-// the text after its first ">", or the whole row without one.
-QString ValueOf(const QString& line);
-struct RowTexts {
-    QString before;
-    QString after;
-};
-std::optional<RowTexts> DiameterRowOf(const QString& line);
-
 }  // namespace datafile
