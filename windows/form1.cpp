@@ -101,6 +101,7 @@ Frmsttik& Form1::frmsttik()
     return *frmsttik_;
 }
 
+Parts* Form1::existingParts() const { return parts_; }
 Kakudai* Form1::existingKakudai() const { return kakudai_; }
 Frmsttik* Form1::existingFrmsttik() const { return frmsttik_; }
 FrmAbout* Form1::about() const { return about_; }

@@ -32,6 +32,7 @@ public:
     Kakudai& kakudai();
     Frmsttik& frmsttik();
     // The windows if they exist, without creating them.
+    Parts* existingParts() const;
     Kakudai* existingKakudai() const;
     Frmsttik* existingFrmsttik() const;
     FrmAbout* about() const;

@@ -110,6 +110,7 @@ void Form1::showFrmsttik()
 void Form1::enterMixer(const QString& diameter, const QString& length)
 {
     // TextD first: its change recomputes Text2, which the module length then replaces.
+    // datafile::RunInputOf replays this for a case read from a file, without writing.
     ui_.TextD->setText(diameter);
     ui_.Text2->setText(length);
     state_.mixerReady = true;

@@ -13,6 +13,10 @@
 #include "windows/dialogs.h"
 #include "windows/frmsttik.h"
 #include "windows/kakudai.h"
+#include "windows/window_case_fields.h"
+
+#include "datafile/case_model.h"
+#include "datafile/case_run_input.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -46,24 +50,13 @@ QWidget* focusControl(const Form1Ui& ui, calc::InputField field)
 
 void Form1::calculate()
 {
-    calc::RunInput input;
-    input.roughness = ui_.Combo2->currentText();
-    input.diameter = ui_.TextD->text();
-    input.density = ui_.Textden->text();
-    input.viscosity = ui_.Textvis->text();
-    input.flow = ui_.TextV->text();
-    input.length = ui_.Text2->text();
-    input.tubes = ui_.honsu->text();
-    input.height = ui_.TextH->text();
-    input.multiTube = ui_.Check1[0]->value();
-    input.staticMixer = ui_.Check1[1]->value();
-    // Windows never opened hold their initial texts: empty diameters, "0" coefficients.
-    if (kakudai_)
-        input.diameters = kakudai_->diameters();
-    input.coefficients = frmsttik_ ? frmsttik_->coefficients()
-                                   : calc::MixerCoefficientTexts{QStringLiteral("0"), QStringLiteral("0"),
-                                                                 QStringLiteral("0")};
-    input.mixerReady = state_.mixerReady;
+    // Windows never opened are not made for this: their fields count with
+    // the texts a new window starts with. The static mixer window's values
+    // count only once its 入力 has written TextD and Text2 (MixerReady).
+    const WindowCaseFields fields(*this);
+    const datafile::CaseModel fresh;
+    const calc::RunInput input = datafile::GatherRunInput(
+        [&](Field field) { return fields.existingText(field).value_or(fresh.text(field)); }, state_.mixerReady);
 
     const calc::RunResult result = calc::CalculationRun(input);
     if (!result.ok()) {

@@ -75,6 +75,17 @@ QWidget* WindowCaseFields::widget(Field field) const
     return member(form1_.frmsttik().ui().Text1, field, Field::FrmsttikText1_0);
 }
 
+std::optional<QString> WindowCaseFields::existingText(Field field) const
+{
+    const bool kakudai = inRange(field, Field::KakudaiText1_0, Field::KakudaiText1_19);
+    const bool frmsttik = inRange(field, Field::FrmsttikLabel1_0, Field::FrmsttikText1_4);
+    const bool parts = inRange(field, Field::PartsLabel1_0, Field::Label12);
+    if ((kakudai && !form1_.existingKakudai()) || (frmsttik && !form1_.existingFrmsttik())
+        || (parts && !form1_.existingParts()))
+        return std::nullopt;
+    return text(field);
+}
+
 QString WindowCaseFields::text(Field field) const
 {
     QWidget* control = widget(field);

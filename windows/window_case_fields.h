@@ -4,6 +4,8 @@
 
 #include "datafile/case_fields.h"
 
+#include <optional>
+
 class Form1;
 class QWidget;
 
@@ -12,6 +14,8 @@ public:
     explicit WindowCaseFields(Form1& form1) : form1_(form1) {}
 
     QString text(Field field) const override;
+    // The text of a field whose window exists; none, and no window made, otherwise.
+    std::optional<QString> existingText(Field field) const;
     QStringList listEntries() const override;
     bool setText(Field field, const QString& text) override;
     bool setCheck(Field field, int value) override;
