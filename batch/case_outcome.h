@@ -4,6 +4,7 @@
 
 #include "calc/calculation_run.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -13,11 +14,14 @@ namespace batch {
 struct CaseOutcome {
     // Why the file was not computed, in Japanese with CR LF line breaks: it
     // cannot be read, a line is bad, or the mixer window or the run refuses.
+    // Control characters from the file are made visible (VisibleControls).
     std::optional<QString> message;
     calc::RunResult run;  // the report and its figures when computed
     bool ok() const { return !message.has_value(); }
 };
 
 CaseOutcome ComputeCaseFile(const QString& path);
+// The file at the path's own bytes; messages name it as shownName.
+CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName);
 
 }  // namespace batch

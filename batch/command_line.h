@@ -9,9 +9,14 @@ namespace batch {
 
 struct CommandLine {
     enum class Action { Compute, Help, Version, WrongUsage };
+    // Where the names of the data files come from: the command line, or
+    // standard input for "-" (one a line) or "-0" (NUL-separated) given as
+    // the only file.
+    enum class Names { Arguments, InputLines, InputNulSeparated };
     Action action = Action::Compute;
     bool csv = false;
     QStringList files;
+    Names names = Names::Arguments;
     QString problem;  // WrongUsage: what is wrong, in Japanese
 };
 

@@ -7,7 +7,8 @@
 #include "calc/bore_table.h"
 #include "calc/numeric_text.h"
 
-#include <QBuffer>
+#include <algorithm>
+#include <array>
 
 namespace datafile {
 namespace {
@@ -17,41 +18,54 @@ CaseError Error(CaseErrorKind kind, int line, const QString& detail = QString())
     return CaseError{kind, line, LoadErrorMessage(kind, line, detail)};
 }
 
-// One line without its line end, or the error that stops the read.
-struct RawLine {
-    QByteArray bytes;
-    std::optional<CaseError> error;
+// Where a line's bytes lie, without its line end.
+struct LineSpan {
+    qsizetype begin = 0;
+    qsizetype end = 0;
 };
 
-RawLine ReadRawLine(QIODevice& device, int number)
+// Finds lines 1 to 42 in bytes. Stops at the first line that is missing,
+// too long or cut off by a failed read, and says so; count tells how many
+// lines were found before it.
+struct Lines {
+    std::array<LineSpan, CaseLineCount> spans;
+    int count = 0;
+    std::optional<CaseError> stop;
+};
+
+Lines FindLines(QByteArrayView bytes, HeadEnd end)
 {
-    // In pieces, so that a short line takes a short buffer: one buffer of the
-    // whole limit per line cost a mebibyte for every line of every file.
-    constexpr qint64 PieceBytes = 4096;
-    QByteArray bytes;
-    bool failed = false;
-    while (!bytes.endsWith('\n') && bytes.size() <= MaxLineBytes + 2) {
-        const QByteArray piece = device.readLine(PieceBytes + 1);  // readLine(n) gives at most n - 1 bytes
-        if (piece.isEmpty()) {
-            failed = !device.atEnd();
-            break;
+    Lines lines;
+    qsizetype at = 0;
+    for (int number = 1; number <= CaseLineCount; ++number) {
+        // A line end further away than the limit allows is not looked for.
+        const QByteArrayView rest = bytes.sliced(at);
+        const qsizetype lineEnd = rest.first(std::min<qsizetype>(rest.size(), MaxLineBytes + 2)).indexOf('\n');
+        LineSpan span{at, lineEnd < 0 ? bytes.size() : at + lineEnd};
+        if (lineEnd >= 0) {
+            at += lineEnd + 1;
+            if (span.end > span.begin && bytes[span.end - 1] == '\r')
+                --span.end;
+        } else if (rest.size() > MaxLineBytes || end == HeadEnd::LineTooLong) {
+            lines.stop = Error(CaseErrorKind::LineTooLong, number);
+            return lines;
+        } else if (end == HeadEnd::ReadFailed) {
+            lines.stop = Error(CaseErrorKind::ReadFailed, number);
+            return lines;
+        } else if (rest.isEmpty()) {
+            lines.stop = Error(CaseErrorKind::MissingLine, number);
+            return lines;
+        } else {
+            at = bytes.size();  // the last line, without a line end
         }
-        bytes += piece;
+        if (span.end - span.begin > MaxLineBytes) {
+            lines.stop = Error(CaseErrorKind::LineTooLong, number);
+            return lines;
+        }
+        lines.spans[static_cast<std::size_t>(number - 1)] = span;
+        lines.count = number;
     }
-    if (failed)
-        return {{}, Error(CaseErrorKind::ReadFailed, number)};
-    if (bytes.isEmpty())
-        return {{}, Error(CaseErrorKind::MissingLine, number)};
-    const bool ended = bytes.endsWith('\n');
-    if (ended) {
-        bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-    }
-    // Not ended before the end of the file: the loop stopped at the limit.
-    if (bytes.size() > MaxLineBytes || (!ended && !device.atEnd()))
-        return {{}, Error(CaseErrorKind::LineTooLong, number)};
-    return {bytes, std::nullopt};
+    return lines;
 }
 
 std::optional<CaseError> CheckValue(const CaseLine& line, int number, const QString& value)
@@ -79,69 +93,106 @@ std::optional<CaseError> CheckValue(const CaseLine& line, int number, const QStr
     return std::nullopt;
 }
 
-// Takes one line apart into the fields it carries.
-std::optional<CaseError> TakeLine(const CaseLine& line, int number, const QByteArray& bytes, CaseFile& file)
+bool IsDecoded(const CaseLine& line) { return line.kind == LineKind::Value || line.kind == LineKind::DiameterRow; }
+
+// Takes the decoded text of one line apart into the fields it carries.
+std::optional<CaseError> TakeLine(const CaseLine& line, int number, QStringView text, CaseFile& file)
 {
-    // The name line and the headings are never examined, not even decoded.
-    if (line.kind == LineKind::Title || line.kind == LineKind::Section)
-        return std::nullopt;
-    const std::optional<QString> text = DecodeCp932(bytes);
-    if (!text)
-        return Error(CaseErrorKind::NotCp932, number);
     if (line.kind == LineKind::Value) {
-        const QString value = ValueOf(*text);
+        const QString value = ValueOf(text).toString();
         if (std::optional<CaseError> error = CheckValue(line, number, value))
             return error;
         file.setValue(line.value, value);
         return std::nullopt;
     }
-    const std::optional<RowTexts> row = DiameterRowOf(*text);
+    const std::optional<RowTexts> row = DiameterRowOf(text);
     if (!row)
-        return Error(CaseErrorKind::MissingHyphen, number, *text);
+        return Error(CaseErrorKind::MissingHyphen, number, text.toString());
     file.setValue(line.value, row->before);
     file.setValue(line.after, row->after);
     return std::nullopt;
 }
 
-}  // namespace
-
-QString ValueOf(const QString& line)
+// Lines first .. last (numbers), all of them decoded lines. They are decoded
+// in one piece, with the line ends between them: code page 932 is stateless
+// and no two-byte character holds a CR or an LF, so the piece decodes to the
+// lines' texts joined by their line ends exactly when each line decodes on
+// its own. Only a piece that fails is decoded again line by line, to find
+// the line to name.
+std::optional<CaseError> TakeRun(int first, int last, QByteArrayView bytes, const Lines& lines, CaseFile& file)
 {
-    const qsizetype separator = line.indexOf(ValueSeparator);
-    return separator < 0 ? line : line.mid(separator + 1);
+    const auto span = [&](int number) { return lines.spans[static_cast<std::size_t>(number - 1)]; };
+    const std::optional<QString> piece = DecodeCp932(bytes.sliced(span(first).begin, span(last).end - span(first).begin));
+    qsizetype at = 0;
+    for (int number = first; number <= last; ++number) {
+        std::optional<QString> own;
+        QStringView text;
+        if (piece) {
+            const qsizetype lineEnd = number < last ? piece->indexOf(u'\n', at) : piece->size();
+            text = QStringView(*piece).sliced(at, lineEnd - at);
+            at = lineEnd + 1;
+            if (number < last && text.endsWith(u'\r'))
+                text.chop(1);
+        } else {
+            own = DecodeCp932(bytes.sliced(span(number).begin, span(number).end - span(number).begin));
+            if (!own)
+                return Error(CaseErrorKind::NotCp932, number);
+            text = *own;
+        }
+        if (std::optional<CaseError> error = TakeLine(CaseLineAt(number), number, text, file))
+            return error;
+    }
+    return std::nullopt;
 }
 
-std::optional<RowTexts> DiameterRowOf(const QString& line)
+}  // namespace
+
+QStringView ValueOf(QStringView line)
+{
+    const qsizetype separator = line.indexOf(ValueSeparator);
+    return separator < 0 ? line : line.sliced(separator + 1);
+}
+
+QString ValueOf(const QString& line) { return ValueOf(QStringView(line)).toString(); }
+
+std::optional<RowTexts> DiameterRowOf(QStringView line)
 {
     const qsizetype hyphen = line.indexOf(u'-');
     if (hyphen < 0)
         return std::nullopt;
     const qsizetype greater = line.indexOf(u'>');
-    return RowTexts{line.left(hyphen), greater < 0 ? line : line.mid(greater + 1)};
+    return RowTexts{line.first(hyphen).toString(), (greater < 0 ? line : line.sliced(greater + 1)).toString()};
+}
+
+ReadResult ReadCase(QByteArrayView bytes, HeadEnd end)
+{
+    const Lines lines = FindLines(bytes, end);
+    ReadResult result;
+    // The name line and the headings are never examined, not even decoded;
+    // the lines between them are taken in runs.
+    for (int first = 1; first <= lines.count && !result.error; ++first) {
+        if (!IsDecoded(CaseLineAt(first)))
+            continue;
+        int last = first;
+        while (last < lines.count && IsDecoded(CaseLineAt(last + 1)))
+            ++last;
+        result.error = TakeRun(first, last, bytes, lines, result.file);
+        first = last;
+    }
+    if (!result.error)
+        result.error = lines.stop;
+    if (result.error)
+        result.file = CaseFile();
+    return result;
 }
 
 ReadResult ReadCase(QIODevice& device)
 {
-    ReadResult result;
-    for (int number = 1; number <= CaseLineCount; ++number) {
-        RawLine raw = ReadRawLine(device, number);
-        if (!raw.error)
-            raw.error = TakeLine(CaseLineAt(number), number, raw.bytes, result.file);
-        if (raw.error) {
-            result.error = raw.error;
-            result.file = CaseFile();
-            return result;
-        }
-    }
-    return result;
+    CaseHead head;
+    const HeadEnd end = head.gather([&device](char* into, qint64 room) { return device.read(into, room); });
+    return ReadCase(head.bytes(), end);
 }
 
-ReadResult ReadCase(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadCase(buffer);
-}
+ReadResult ReadCase(const QByteArray& bytes) { return ReadCase(QByteArrayView(bytes), HeadEnd::EndOfFile); }
 
 }  // namespace datafile
