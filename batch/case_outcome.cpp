@@ -37,7 +37,7 @@ CaseOutcome Refused(const QString& message)
 
 CaseOutcome ComputeCaseFile(const QString& path) { return ComputeCaseFile(QFile::encodeName(path), path); }
 
-CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName)
+CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName, Needs needs)
 {
     const datafile::FileReadResult read = datafile::ReadCaseFile(nativePath, shownName);
     // The calculator's open command passes over a name that names nothing;
@@ -51,7 +51,7 @@ CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName)
         return Refused(*input.mixerRefusal);
 
     CaseOutcome outcome;
-    outcome.run = calc::CalculationRun(input.input);
+    outcome.run = needs == Needs::Report ? calc::CalculationRun(input.input) : calc::CalculationFigures(input.input);
     if (!outcome.run.ok())
         outcome.message = VisibleMessage(calc::RefusalMessage(*outcome.run.refusal));
     return outcome;

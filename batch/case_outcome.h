@@ -20,8 +20,12 @@ struct CaseOutcome {
     bool ok() const { return !message.has_value(); }
 };
 
+// What a caller needs of a computed file.
+enum class Needs { Report, FiguresOnly };
+
 CaseOutcome ComputeCaseFile(const QString& path);
-// The file at the path's own bytes; messages name it as shownName.
-CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName);
+// The file at the path's own bytes; messages name it as shownName. With
+// FiguresOnly the run's report and list entry stay empty.
+CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName, Needs needs = Needs::Report);
 
 }  // namespace batch

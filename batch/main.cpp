@@ -73,7 +73,8 @@ int main(int argc, char* argv[])
     bool first = true;
     // False once the output fails: there is no point in computing further.
     const auto compute = [&](QByteArrayView path, const QString& shownName) {
-        const batch::CaseOutcome outcome = batch::ComputeCaseFile(path, shownName);
+        const batch::CaseOutcome outcome
+            = batch::ComputeCaseFile(path, shownName, line.csv ? batch::Needs::FiguresOnly : batch::Needs::Report);
         if (!outcome.ok())
             status = SomeNotComputed;
         if (line.csv) {

@@ -35,32 +35,38 @@ trap 'rm -rf "$work"' EXIT
 LC_ALL=C sed -e '3s/\x81\x81.*\r$/\x81\x8127.6\r/' -e '4s/\x81\x81.*\r$/\x81\x8110\r/' \
   -e '8s/\x81\x81.*\r$/\x81\x812\r/' "$root/tests/fixtures/fresh.txt" >"$work/case.txt"
 
-# N copies, 1000 to a folder, and their names NUL-separated.
+# N cases, 1000 to a folder, and their names NUL-separated. Each file names
+# itself on line 1 and has its own flow (1.00 to 10.99 m3/h), as the cases of
+# a study differ; the rest is the worked example.
 make_cases() {
   local n="$1" dir="$work/cases$1"
   "$python" - "$work/case.txt" "$dir" "$n" <<'PY'
 import os, sys
-case, top, n = open(sys.argv[1], "rb").read(), sys.argv[2], int(sys.argv[3])
+lines = open(sys.argv[1], "rb").read().split(b"\r\n")
+top, n = sys.argv[2], int(sys.argv[3])
+flow_caption = lines[7][: lines[7].index(b"\x81\x81") + 2]
 with open(top + ".names", "wb") as names:
     for i in range(n):
         folder = os.path.join(top, "%04d" % (i // 1000))
         if i % 1000 == 0:
             os.makedirs(folder)
-        path = os.path.join(folder, "case%06d.txt" % i)
+        name = "case%06d.txt" % i
+        lines[0] = b"[" + name.encode() + b"]"
+        lines[7] = flow_caption + b"%.2f" % (1 + (i % 1000) / 100)
+        path = os.path.join(folder, name)
         with open(path, "wb") as f:
-            f.write(case)
+            f.write(b"\r\n".join(lines))
         names.write(path.encode() + b"\0")
 PY
 }
 
 # One timed run: wall seconds and peak resident kB, names on standard input.
-run_once() {  # names-file, output, command... -> "seconds kB"
-  local names="$1" out="$2" start end
+run_once() {  # names-file, output, command... -> "wall-seconds peak-kB cpu-seconds"
+  local names="$1" out="$2"
   shift 2
-  start=$EPOCHREALTIME
-  /usr/bin/time -f '%M' -o "$work/rss" "$@" <"$names" >"$out"
-  end=$EPOCHREALTIME
-  echo "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }') $(tail -n 1 "$work/rss")"
+  local TIMEFORMAT='%3R %3U %3S'
+  { time /usr/bin/time -f '%M' -o "$work/rss" "$@" <"$names" >"$out" 2>/dev/null; } 2>"$work/times"
+  awk -v kb="$(tail -n 1 "$work/rss")" '{ printf "%s %s %.3f\n", $1, kb, $2 + $3 }' "$work/times"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -68,7 +74,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 make_cases 1
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); temporary folder on $(stat -f -c %T "$work")"
 echo "$runs runs of each tool per N, alternating; medians. Per file: (run - start-up run with 1 file) / (N - 1)."
-printf '%8s  %-12s %11s %11s %11s %10s\n' N tool "run (s)" "start (ms)" "per file" "peak kB"
+printf '%8s  %-12s %9s %11s %11s %13s %10s\n' N tool "run (s)" "start (ms)" "per file" "CPU per file" "peak kB"
 for n in "${scales[@]}"; do
   make_cases "$n"
   : >"$work/calc.$n"; : >"$work/peer.$n"; : >"$work/calc.1"; : >"$work/peer.1"
@@ -84,19 +90,24 @@ for n in "${scales[@]}"; do
     exit 1
   }
   per_file=()
+  cpu_file=()
   for tool in calc peer; do
     whole=$(cut -d' ' -f1 "$work/$tool.$n" | median)
     start=$(cut -d' ' -f1 "$work/$tool.1" | median)
     rss=$(cut -d' ' -f2 "$work/$tool.$n" | median)
+    cpu=$(cut -d' ' -f3 "$work/$tool.$n" | median)
+    cpu_start=$(cut -d' ' -f3 "$work/$tool.1" | median)
     each=$(awk -v w="$whole" -v s="$start" -v n="$n" 'BEGIN { printf "%.2f", (w - s) / (n - 1) * 1e6 }')
+    cpu_each=$(awk -v w="$cpu" -v s="$cpu_start" -v n="$n" 'BEGIN { printf "%.2f", (w - s) / (n - 1) * 1e6 }')
     per_file+=("$each")
+    cpu_file+=("$cpu_each")
     label=quelmar-calc
     [ "$tool" = calc ] || label="python peer"
-    printf '%8s  %-12s %11.3f %11.1f %8s µs %10s\n' "$n" "$label" "$whole" "$(awk -v s="$start" 'BEGIN { print s * 1000 }')" "$each" "$rss"
+    printf '%8s  %-12s %9.3f %11.1f %8s µs %10s µs %10s\n' "$n" "$label" "$whole" "$(awk -v s="$start" 'BEGIN { print s * 1000 }')" "$each" "$cpu_each" "$rss"
   done
-  awk -v c="${per_file[0]}" -v p="${per_file[1]}" -v n="$n" 'BEGIN {
+  awk -v c="${per_file[0]}" -v p="${per_file[1]}" -v cc="${cpu_file[0]}" -v cp="${cpu_file[1]}" -v n="$n" 'BEGIN {
     r = p / c
-    printf "%8s  per-file ratio peer / quelmar-calc: %.1f  (target >= 5: %s)\n", n, r, r >= 5 ? "met" : "NOT MET" }'
+    printf "%8s  per-file ratio peer / quelmar-calc: %.1f (CPU time %.1f); target >= 5: %s\n", n, r, cp / cc, (r >= 5 ? "met" : "NOT MET") }'
   calc_p=$(sed -n 2p "$work/calc.csv" | cut -d, -f7)
   peer_p=$(sed -n 2p "$work/peer.csv" | cut -d, -f3 | tr -d '\r')
   echo "          pressure loss of the first file: quelmar-calc $calc_p kPa, peer $peer_p kPa"

@@ -60,7 +60,7 @@ QString BuildReport(const RunFigures& f)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-RunResult CalculationRun(const RunInput& in)
+RunResult CalculationFigures(const RunInput& in)
 {
     const ConvertedInputs c = convert(in);
     const float H = static_cast<float>(ReadNumber(in.height));
@@ -112,8 +112,16 @@ RunResult CalculationRun(const RunInput& in)
 
     RunResult result;
     result.figures = figures;
-    result.report = BuildReport(figures);
-    result.listEntry = NumberText(figures.PKpa);
+    return result;
+}
+
+RunResult CalculationRun(const RunInput& in)
+{
+    RunResult result = CalculationFigures(in);
+    if (result.ok()) {
+        result.report = BuildReport(result.figures);
+        result.listEntry = NumberText(result.figures.PKpa);
+    }
     return result;
 }
 

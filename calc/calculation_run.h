@@ -65,6 +65,9 @@ struct RunResult {
 };
 
 RunResult CalculationRun(const RunInput& input);
+// The same run without the report and the list entry, for a caller that
+// needs the figures only: the texts cost more than the calculation.
+RunResult CalculationFigures(const RunInput& input);
 
 // The seven-line report for a set of figures.
 QString BuildReport(const RunFigures& figures);

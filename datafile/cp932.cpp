@@ -4,6 +4,8 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
+
 namespace datafile {
 namespace {
 
@@ -78,6 +80,10 @@ std::optional<QByteArray> EncodeCp932(QStringView text)
 
 std::optional<QString> DecodeCp932(QByteArrayView bytes)
 {
+    // Printable ASCII is itself in the page (unlike some control codes, which
+    // ICU's table exchanges), and most values are nothing else.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return b >= 0x20 && b <= 0x7E; }))
+        return QString::fromLatin1(bytes);
     thread_local Decoder decoder;
     return decoder.decode(bytes);
 }

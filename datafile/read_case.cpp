@@ -2,13 +2,17 @@
 
 #include "datafile/cp932.h"
 #include "datafile/line_table.h"
+#include "datafile/line_memo.h"
 #include "datafile/messages.h"
+#include "datafile/value_decoder.h"
 
 #include "calc/bore_table.h"
 #include "calc/numeric_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <variant>
 
 namespace datafile {
 namespace {
@@ -40,7 +44,8 @@ Lines FindLines(QByteArrayView bytes, HeadEnd end)
     for (int number = 1; number <= CaseLineCount; ++number) {
         // A line end further away than the limit allows is not looked for.
         const QByteArrayView rest = bytes.sliced(at);
-        const qsizetype lineEnd = rest.first(std::min<qsizetype>(rest.size(), MaxLineBytes + 2)).indexOf('\n');
+        const void* const found = std::memchr(rest.data(), '\n', static_cast<std::size_t>(std::min<qsizetype>(rest.size(), MaxLineBytes + 2)));
+        const qsizetype lineEnd = found ? static_cast<const char*>(found) - rest.data() : -1;
         LineSpan span{at, lineEnd < 0 ? bytes.size() : at + lineEnd};
         if (lineEnd >= 0) {
             at += lineEnd + 1;
@@ -93,55 +98,42 @@ std::optional<CaseError> CheckValue(const CaseLine& line, int number, const QStr
     return std::nullopt;
 }
 
-bool IsDecoded(const CaseLine& line) { return line.kind == LineKind::Value || line.kind == LineKind::DiameterRow; }
-
-// Takes the decoded text of one line apart into the fields it carries.
-std::optional<CaseError> TakeLine(const CaseLine& line, int number, QStringView text, CaseFile& file)
+// Takes one line apart into the texts of the fields it carries.
+std::variant<LineTexts, CaseError> TakeApart(const CaseLine& line, int number, QByteArrayView bytes)
 {
     if (line.kind == LineKind::Value) {
-        const QString value = ValueOf(text).toString();
-        if (std::optional<CaseError> error = CheckValue(line, number, value))
-            return error;
-        file.setValue(line.value, value);
-        return std::nullopt;
+        thread_local ValueDecoder decoder;
+        std::optional<QString> value = decoder.value(number, bytes);
+        if (!value)
+            return Error(CaseErrorKind::NotCp932, number);
+        if (std::optional<CaseError> error = CheckValue(line, number, *value))
+            return *error;
+        return LineTexts{std::move(*value), QString()};
     }
-    const std::optional<RowTexts> row = DiameterRowOf(text);
+    const std::optional<QString> text = DecodeCp932(bytes);
+    if (!text)
+        return Error(CaseErrorKind::NotCp932, number);
+    std::optional<RowTexts> row = DiameterRowOf(*text);
     if (!row)
-        return Error(CaseErrorKind::MissingHyphen, number, text.toString());
-    file.setValue(line.value, row->before);
-    file.setValue(line.after, row->after);
-    return std::nullopt;
+        return Error(CaseErrorKind::MissingHyphen, number, *text);
+    return LineTexts{std::move(row->before), std::move(row->after)};
 }
 
-// Lines first .. last (numbers), all of them decoded lines. They are decoded
-// in one piece, with the line ends between them: code page 932 is stateless
-// and no two-byte character holds a CR or an LF, so the piece decodes to the
-// lines' texts joined by their line ends exactly when each line decodes on
-// its own. Only a piece that fails is decoded again line by line, to find
-// the line to name.
-std::optional<CaseError> TakeRun(int first, int last, QByteArrayView bytes, const Lines& lines, CaseFile& file)
+std::optional<CaseError> TakeLine(const CaseLine& line, int number, QByteArrayView bytes, CaseFile& file)
 {
-    const auto span = [&](int number) { return lines.spans[static_cast<std::size_t>(number - 1)]; };
-    const std::optional<QString> piece = DecodeCp932(bytes.sliced(span(first).begin, span(last).end - span(first).begin));
-    qsizetype at = 0;
-    for (int number = first; number <= last; ++number) {
-        std::optional<QString> own;
-        QStringView text;
-        if (piece) {
-            const qsizetype lineEnd = number < last ? piece->indexOf(u'\n', at) : piece->size();
-            text = QStringView(*piece).sliced(at, lineEnd - at);
-            at = lineEnd + 1;
-            if (number < last && text.endsWith(u'\r'))
-                text.chop(1);
-        } else {
-            own = DecodeCp932(bytes.sliced(span(number).begin, span(number).end - span(number).begin));
-            if (!own)
-                return Error(CaseErrorKind::NotCp932, number);
-            text = *own;
-        }
-        if (std::optional<CaseError> error = TakeLine(CaseLineAt(number), number, text, file))
-            return error;
+    thread_local LineMemo memo;
+    const LineTexts* texts = memo.find(number, bytes);
+    std::variant<LineTexts, CaseError> taken;
+    if (!texts) {
+        taken = TakeApart(line, number, bytes);
+        if (const CaseError* error = std::get_if<CaseError>(&taken))
+            return *error;
+        texts = &std::get<LineTexts>(taken);
+        memo.remember(number, bytes, *texts);
     }
+    file.setValue(line.value, texts->value);
+    if (line.kind == LineKind::DiameterRow)
+        file.setValue(line.after, texts->after);
     return std::nullopt;
 }
 
@@ -157,10 +149,10 @@ QString ValueOf(const QString& line) { return ValueOf(QStringView(line)).toStrin
 
 std::optional<RowTexts> DiameterRowOf(QStringView line)
 {
-    const qsizetype hyphen = line.indexOf(u'-');
+    const qsizetype hyphen = line.indexOf(QChar(u'-'));
     if (hyphen < 0)
         return std::nullopt;
-    const qsizetype greater = line.indexOf(u'>');
+    const qsizetype greater = line.indexOf(QChar(u'>'));
     return RowTexts{line.first(hyphen).toString(), (greater < 0 ? line : line.sliced(greater + 1)).toString()};
 }
 
@@ -168,16 +160,13 @@ ReadResult ReadCase(QByteArrayView bytes, HeadEnd end)
 {
     const Lines lines = FindLines(bytes, end);
     ReadResult result;
-    // The name line and the headings are never examined, not even decoded;
-    // the lines between them are taken in runs.
-    for (int first = 1; first <= lines.count && !result.error; ++first) {
-        if (!IsDecoded(CaseLineAt(first)))
+    for (int number = 1; number <= lines.count && !result.error; ++number) {
+        const CaseLine& line = CaseLineAt(number);
+        // The name line and the headings are never examined, not even decoded.
+        if (line.kind == LineKind::Title || line.kind == LineKind::Section)
             continue;
-        int last = first;
-        while (last < lines.count && IsDecoded(CaseLineAt(last + 1)))
-            ++last;
-        result.error = TakeRun(first, last, bytes, lines, result.file);
-        first = last;
+        const LineSpan span = lines.spans[static_cast<std::size_t>(number - 1)];
+        result.error = TakeLine(line, number, bytes.sliced(span.begin, span.end - span.begin), result.file);
     }
     if (!result.error)
         result.error = lines.stop;
