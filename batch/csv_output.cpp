@@ -1,5 +1,7 @@
 #include "batch/csv_output.h"
 
+#include "batch/figure_text.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -34,9 +36,6 @@ QString RouteName(calc::Route route)
     }
     return {};
 }
-
-// Nine significant digits tell every 32-bit float from its neighbours.
-QString FigureText(float value) { return QString::number(static_cast<double>(value), 'g', 9); }
 
 }  // namespace
 

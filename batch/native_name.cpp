@@ -2,6 +2,8 @@
 
 #include "datafile/visible_controls.h"
 
+#include <algorithm>
+
 namespace batch {
 namespace {
 
@@ -94,6 +96,9 @@ QByteArray BytesOfName(QStringView name)
 
 QString ShownName(QStringView name)
 {
+    const auto plain = [](QChar c) { return !datafile::IsControl(c) && !c.isLowSurrogate(); };
+    if (std::all_of(name.begin(), name.end(), plain))
+        return name.toString();
     QString shown;
     shown.reserve(name.size());
     for (qsizetype i = 0; i < name.size(); ++i) {
