@@ -2,8 +2,6 @@
 
 #include "batch/figure_text.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace batch {
@@ -16,8 +14,8 @@ constexpr int FigureCount = 6;
 // double quote, a CR or an LF; as it stands otherwise.
 QString CsvField(const QString& text)
 {
-    static const QString special = QStringLiteral(",\"\r\n");
-    if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
+    const auto special = [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; };
+    if (std::none_of(text.begin(), text.end(), special))
         return text;
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
@@ -46,19 +44,24 @@ QString CsvHeader()
 
 QString CsvRow(const QString& path, const CaseOutcome& outcome)
 {
-    QStringList fields{CsvField(path)};
+    // One text built in place: a row is written for every file of a run.
+    QString row = CsvField(path);
+    row.reserve(row.size() + 128);
     if (outcome.ok()) {
         const calc::RunFigures& f = outcome.run.figures;
-        fields << RouteName(f.route);
-        for (const float value : {f.u, f.Re, f.E, f.EKgf, f.PKpa, f.PKgfCm2})
-            fields << FigureText(value);
-        fields << QString();
+        row += u',';
+        row += RouteName(f.route);
+        for (const float value : {f.u, f.Re, f.E, f.EKgf, f.PKpa, f.PKgfCm2}) {
+            row += u',';
+            row += FigureText(value);
+        }
+        row += u',';
     } else {
-        for (int i = 0; i < 1 + FigureCount; ++i)  // the route and the figures
-            fields << QString();
-        fields << CsvField(QString(*outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        for (int i = 0; i < 1 + 1 + FigureCount; ++i)  // before the route, each figure and the message
+            row += u',';
+        row += CsvField(QString(*outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
     }
-    return fields.join(QLatin1Char(',')) + RecordEnd;
+    return row + RecordEnd;
 }
 
 }  // namespace batch

@@ -53,6 +53,13 @@ int SequenceAt(QByteArrayView bytes, qsizetype i, char32_t& code)
     return length;
 }
 
+// A control character or a kept byte (a lone low surrogate; a low surrogate
+// in a pair only makes the check slower, not wrong).
+bool NeedsEscapes(QStringView name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return datafile::IsControl(c) || c.isLowSurrogate(); });
+}
+
 }  // namespace
 
 QString NameFromBytes(QByteArrayView bytes)
@@ -94,10 +101,11 @@ QByteArray BytesOfName(QStringView name)
     return bytes;
 }
 
+QString ShownName(const QString& name) { return NeedsEscapes(name) ? ShownName(QStringView(name)) : name; }
+
 QString ShownName(QStringView name)
 {
-    const auto plain = [](QChar c) { return !datafile::IsControl(c) && !c.isLowSurrogate(); };
-    if (std::all_of(name.begin(), name.end(), plain))
+    if (!NeedsEscapes(name))
         return name.toString();
     QString shown;
     shown.reserve(name.size());

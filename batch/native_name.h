@@ -19,5 +19,6 @@ QByteArray BytesOfName(QStringView name);
 // The name for the output: each kept byte as "\x" and two upper-case hex
 // digits ("\x83"), control characters in the same form ("\x1B").
 QString ShownName(QStringView name);
+QString ShownName(const QString& name);  // shared, not copied, when nothing is escaped
 
 }  // namespace batch

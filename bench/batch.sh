@@ -77,6 +77,9 @@ echo "$runs runs of each tool per N, alternating; medians. Per file: (run - star
 printf '%8s  %-12s %9s %11s %11s %13s %10s\n' N tool "run (s)" "start (ms)" "per file" "CPU per file" "peak kB"
 for n in "${scales[@]}"; do
   make_cases "$n"
+  # Once each untimed, so that every timed run finds the files in the page cache.
+  run_once "$work/cases$n.names" /dev/null "$calc" --csv -0 >/dev/null
+  run_once "$work/cases$n.names" /dev/null "${peer[@]}" >/dev/null
   : >"$work/calc.$n"; : >"$work/peer.$n"; : >"$work/calc.1"; : >"$work/peer.1"
   for _ in $(seq "$runs"); do
     run_once "$work/cases1.names" "$work/out" "$calc" --csv -0 >>"$work/calc.1"
