@@ -201,6 +201,13 @@ private slots:
                                                             "使い方は quelmar-calc --help で表示されます。\n"));
     }
 
+    void helpTellsTheNamesAndEscapes()
+    {
+        const QString help = QString::fromUtf8(Run({QStringLiteral("--help")}, FixtureDir).out);
+        for (const char* word : {"\n  -  ", "\n  -0 ", "find -print0", "\\x83", "\\x1B", "出力を書き込めなかった"})
+            QVERIFY2(help.contains(QString::fromUtf8(word)), word);
+    }
+
     // After "--", "-" is the name of a file.
     void dashAfterOptionsIsAFile()
     {
