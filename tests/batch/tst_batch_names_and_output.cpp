@@ -5,9 +5,10 @@
 #include "batch/figure_text.h"
 #include "batch/native_name.h"
 
+#include "support/run_tool.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,39 +22,6 @@ namespace {
 
 const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the tool in dir with input on its standard input; stdoutFile, when
-// given, takes the standard output instead of a pipe.
-Outcome Run(const QStringList& arguments, const QString& dir, const QByteArray& input = QByteArray(),
-            const QString& stdoutFile = QString(), const QString& program = QStringLiteral(QUELMAR_CALC_BINARY))
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    if (!stdoutFile.isEmpty())
-        process.setStandardOutputFile(stdoutFile);
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Outcome outcome;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return outcome;
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = process.readAllStandardError();
-    return outcome;
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A file whose name is bytes as they stand, in dir.
 void WriteRaw(const QString& dir, const QByteArray& name, const QByteArray& bytes)
 {
@@ -64,7 +32,7 @@ void WriteRaw(const QString& dir, const QByteArray& name, const QByteArray& byte
     ::close(fd);
 }
 
-QByteArray Fixture(const QString& name) { return ReadBytes(FixtureDir + QLatin1Char('/') + name); }
+QByteArray Fixture(const QString& name) { return ReadFileBytes(FixtureDir + QLatin1Char('/') + name); }
 
 // The expected report of route_plain.txt under another name.
 QByteArray PlainReportAs(const QByteArray& shownName)
@@ -142,13 +110,13 @@ private slots:
         QFETCH(QString, how);
         QTemporaryDir dir;
         WriteRaw(dir.path(), ShiftJisName, Fixture(QStringLiteral("route_plain.txt")));
-        Outcome run;
+        ToolRun run;
         if (how == QStringLiteral("argument"))
-            run = Run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '\\203\\146\\201\\133\\203\\136.txt')\""),
+            run = RunTool({QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '\\203\\146\\201\\133\\203\\136.txt')\""),
                        QStringLiteral(QUELMAR_CALC_BINARY)},
                       dir.path(), QByteArray(), QString(), QStringLiteral("/bin/sh"));
         else
-            run = Run({how}, dir.path(), ShiftJisName + (how == QStringLiteral("-0") ? '\0' : '\n'));
+            run = RunTool({how}, dir.path(), ShiftJisName + (how == QStringLiteral("-0") ? '\0' : '\n'));
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, PlainReportAs(ShiftJisShown));
@@ -179,7 +147,7 @@ private slots:
         for (const char* name : {"route_plain.txt", "route_mixer.txt"})
             QVERIFY(QFile::copy(FixtureDir + QLatin1Char('/') + QLatin1String(name), dir.filePath(QLatin1String(name))));
         WriteRaw(dir.path(), "a\nb.txt", Fixture(QStringLiteral("route_plain.txt")));
-        const Outcome run = Run(arguments, dir.path(), input);
+        const ToolRun run = RunTool(arguments, dir.path(), input);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, out);
@@ -195,7 +163,7 @@ private slots:
     void standardInputStandsAlone()
     {
         QFETCH(QStringList, arguments);
-        const Outcome run = Run(arguments, FixtureDir);
+        const ToolRun run = RunTool(arguments, FixtureDir);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("quelmar-calc: 「-」と「-0」は、ほかのデータファイル名と一緒には指定できません。\n"
                                                             "使い方は quelmar-calc --help で表示されます。\n"));
@@ -203,7 +171,7 @@ private slots:
 
     void helpTellsTheNamesAndEscapes()
     {
-        const QString help = QString::fromUtf8(Run({QStringLiteral("--help")}, FixtureDir).out);
+        const QString help = QString::fromUtf8(RunTool({QStringLiteral("--help")}, FixtureDir).out);
         for (const char* word : {"\n  -  ", "\n  -0 ", "find -print0", "\\x83", "\\x1B", "出力を書き込めなかった"})
             QVERIFY2(help.contains(QString::fromUtf8(word)), word);
     }
@@ -213,7 +181,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QFile::copy(FixtureDir + QStringLiteral("/route_plain.txt"), dir.filePath(QStringLiteral("-"))));
-        const Outcome run = Run({QStringLiteral("--"), QStringLiteral("-")}, dir.path());
+        const ToolRun run = RunTool({QStringLiteral("--"), QStringLiteral("-")}, dir.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, PlainReportAs("-"));
     }
@@ -242,13 +210,13 @@ private slots:
         QTemporaryDir dir;
         WriteRaw(dir.path(), name, Fixture(QStringLiteral("bad_line.txt")).replace("abc", count));
 
-        const Outcome text = Run({QStringLiteral("-0")}, dir.path(), name + '\0');
+        const ToolRun text = RunTool({QStringLiteral("-0")}, dir.path(), name + '\0');
         QCOMPARE(text.exitCode, 1);
         QCOMPARE(text.out, Fixture(QStringLiteral("bad_line.expected.txt"))
                                .replace("[bad_line.txt]", "[" + shownName + "]")
                                .replace("「abc」", "「" + shownCount + "」"));
 
-        const Outcome csv = Run({QStringLiteral("--csv"), QStringLiteral("-0")}, dir.path(), name + '\0');
+        const ToolRun csv = RunTool({QStringLiteral("--csv"), QStringLiteral("-0")}, dir.path(), name + '\0');
         QCOMPARE(csv.exitCode, 1);
         const QByteArray row = csv.out.mid(csv.out.indexOf("\r\n") + 2);
         QCOMPARE(row, shownName + ",,,,,,,,データファイルの 10 行目が正しくありません（多管式本数）。 「" + shownCount
@@ -270,7 +238,7 @@ private slots:
         QFETCH(QStringList, arguments);
         if (!QFileInfo::exists(QStringLiteral("/dev/full")))
             QSKIP("no /dev/full");
-        const Outcome run = Run(arguments, FixtureDir, QByteArray(), QStringLiteral("/dev/full"));
+        const ToolRun run = RunTool(arguments, FixtureDir, QByteArray(), QStringLiteral("/dev/full"));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.startsWith("quelmar-calc: 出力を書き込めませんでした: "), run.err.constData());
     }
