@@ -44,7 +44,8 @@ Lines FindLines(QByteArrayView bytes, HeadEnd end)
     for (int number = 1; number <= CaseLineCount; ++number) {
         // A line end further away than the limit allows is not looked for.
         const QByteArrayView rest = bytes.sliced(at);
-        const void* const found = std::memchr(rest.data(), '\n', static_cast<std::size_t>(std::min<qsizetype>(rest.size(), MaxLineBytes + 2)));
+        const void* const found
+            = rest.isEmpty() ? nullptr : std::memchr(rest.data(), '\n', static_cast<std::size_t>(std::min<qsizetype>(rest.size(), MaxLineBytes + 2)));
         const qsizetype lineEnd = found ? static_cast<const char*>(found) - rest.data() : -1;
         LineSpan span{at, lineEnd < 0 ? bytes.size() : at + lineEnd};
         if (lineEnd >= 0) {
@@ -119,6 +120,9 @@ std::variant<LineTexts, CaseError> TakeApart(const CaseLine& line, int number, Q
     return LineTexts{std::move(row->before), std::move(row->after)};
 }
 
+// A line met before at the same place with the same bytes gives what it gave
+// then (line_memo.h): every check in TakeApart must depend on the line's
+// number and bytes alone.
 std::optional<CaseError> TakeLine(const CaseLine& line, int number, QByteArrayView bytes, CaseFile& file)
 {
     thread_local LineMemo memo;
