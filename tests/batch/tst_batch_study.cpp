@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("plot without a sweep") << QStringList{"--plot", "x.png"} << "--plot には --sweep か --pump が要ります。";
         QTest::newRow("plot to a text file") << QStringList{"--sweep", "V=1,2", "--plot", "x.txt"}
                                              << "--plot のファイル名は .svg か .png で終わります（「x.txt」）。";
-        QTest::newRow("size without plot") << QStringList{"--sweep", "V=1,2", "--size", "800x600"} << "--size は --plot と一緒に使います。";
+        QTest::newRow("size without plot") << QStringList{"--sweep", "V=1,2", "--size", "800x600"} << "--size は --plot か --report と一緒に使います。";
         QTest::newRow("size too small") << QStringList{"--sweep", "V=1,2", "--plot", "x.png", "--size", "100x600"}
                                         << "--size「100x600」は 幅x高さ（200 から 8000 までのピクセル数、例: 960x640）で指定します。";
     }
