@@ -1,6 +1,7 @@
 #include "datafile/case_model.h"
 
 #include "datafile/cascades.h"
+#include "datafile/field_limits.h"
 
 #include "calc/bore_table.h"
 
@@ -8,9 +9,6 @@ namespace datafile {
 namespace {
 
 constexpr int SpinnerMaximum = 32767;
-// The default length limit of a text box.
-constexpr int TextBoxMaxLength = 32767;
-constexpr int StraightLengthMaxLength = 10;
 
 std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
 std::size_t Index(SpinnerId spinner) { return static_cast<std::size_t>(spinner); }
@@ -44,7 +42,9 @@ CaseModel::CaseModel()
 
 int CaseModel::MaxLength(Field field)
 {
-    return field == Field::Text9 ? StraightLengthMaxLength : TextBoxMaxLength;
+    // A field without a limit of its own (a label, a list) holds what a text box would.
+    const int limit = FieldMaxLength(field);
+    return limit == 0 ? TextBoxMaxLength : limit;
 }
 
 QString CaseModel::text(Field field) const { return texts_[Index(field)]; }
