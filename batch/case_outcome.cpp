@@ -4,35 +4,92 @@
 
 #include "datafile/case_run_input.h"
 #include "datafile/read_case_file.h"
+#include "datafile/escape_controls.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace batch {
 
-CaseRead ReadCaseForTool(const QString& path)
+QString VisibleMessage(const QString& message)
 {
-    const datafile::FileReadResult read = datafile::ReadCaseFile(path);
+    // A value from the file may hold a lone CR or another control character,
+    // never a line feed: every CR LF in a message is the message's own.
+    static const QString lineBreak = QStringLiteral("\r\n");
+    if (!message.contains(lineBreak))
+        return datafile::EscapeControls(message);
+    QStringList lines = message.split(lineBreak);
+    for (QString& line : lines)
+        line = datafile::EscapeControls(line);
+    return lines.join(lineBreak);
+}
+
+CaseRead ReadCaseForTool(QByteArrayView nativePath, const QString& shownName)
+{
+    const datafile::FileReadResult read = datafile::ReadCaseFile(nativePath, shownName);
     // The calculator's open command passes over a name that names nothing;
     // a name given on the command line is meant, so it is reported.
     if (read.missing)
-        return {{}, QStringLiteral("データファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(path))};
+        return {{}, VisibleMessage(QStringLiteral("データファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(shownName)))};
     if (!read.read.ok())
-        return {{}, read.read.error->message};
+        return {{}, VisibleMessage(read.read.error->message)};
     return {read.read.file, std::nullopt};
 }
 
-CaseOutcome ComputeCaseFile(const QString& path)
+CaseOutcome ComputeCaseFile(const QString& path) { return ComputeCaseFile(QFile::encodeName(path), path); }
+
+namespace {
+
+study::Outcome Computed(const datafile::CaseRunInput& input, bool report)
 {
-    const CaseRead read = ReadCaseForTool(path);
+    study::Outcome outcome = study::ComputeInput(input, report);
+    if (outcome.message)
+        outcome.message = VisibleMessage(*outcome.message);
+    return outcome;
+}
+
+}  // namespace
+
+CaseOutcome ComputeReadCase(const datafile::CaseFile& file, const study::Overrides& overrides)
+{
     CaseOutcome outcome;
+    outcome.read = true;
+    outcome.file = file;
+    datafile::CaseRunInput input;
+    if (overrides.empty()) {
+        input = datafile::RunInputOf(file);
+    } else {
+        const datafile::CaseModel loaded = study::LoadedCase(file);
+        datafile::CaseModel typed = loaded;
+        if (std::optional<QString> refusal = study::ApplyOverrides(typed, overrides)) {
+            outcome.message = VisibleMessage(*refusal);
+            outcome.input = datafile::RunInputOf(file).input;
+            return outcome;
+        }
+        for (int i = 0; i <= static_cast<int>(Field::FrmsttikText1_4); ++i) {
+            const Field field = static_cast<Field>(i);
+            if (typed.text(field) != loaded.text(field))
+                outcome.file.setValue(field, typed.text(field));
+        }
+        input = datafile::RunInputOf(typed);
+    }
+    outcome.input = input.input;
+    static_cast<study::Outcome&>(outcome) = Computed(input, true);
+    return outcome;
+}
+
+CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName, Needs needs)
+{
+    const CaseRead read = ReadCaseForTool(nativePath, shownName);
     if (read.message) {
+        CaseOutcome outcome;
         outcome.message = read.message;
         return outcome;
     }
-    static_cast<study::Outcome&>(outcome) = study::ComputeCase(read.file);
-    outcome.read = true;
-    outcome.file = read.file;
-    outcome.input = datafile::RunInputOf(read.file).input;
+    if (needs == Needs::ReportAndCase)
+        return ComputeReadCase(read.file);
+    CaseOutcome outcome;
+    static_cast<study::Outcome&>(outcome) = Computed(datafile::RunInputOf(read.file), needs == Needs::Report);
     return outcome;
 }
 

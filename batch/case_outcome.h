@@ -3,11 +3,13 @@
 // file and pressing 計算, or the message that says why it was not.
 
 #include "study/outcome.h"
+#include "study/overrides.h"
 
 #include "datafile/case_file.h"
 
 #include "calc/calculation_run.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -15,19 +17,38 @@
 namespace batch {
 
 // The outcome with what the checks and the report need besides the figures.
+// Control characters from the file are made visible in the message
+// (EscapeControls).
 struct CaseOutcome : study::Outcome {
-    bool read = false;        // the file was read: `file` and `input` hold it
+    bool read = false;        // the file was read and `file` and `input` were asked for
     datafile::CaseFile file;  // the case as read
     calc::RunInput input;     // what 計算 read from it
 };
 
-// The case of the file at path, or why it cannot be read (the message).
+// What a caller needs of a computed file: the seven-line report, and the
+// file's texts and the run's input (for the checks and the HTML report).
+enum class Needs { FiguresOnly, Report, ReportAndCase };
+
+// The case of the file at the path's own bytes, or why it cannot be read:
+// the message, which names the file as shownName.
 struct CaseRead {
     datafile::CaseFile file;
     std::optional<QString> message;
 };
-CaseRead ReadCaseForTool(const QString& path);
+CaseRead ReadCaseForTool(QByteArrayView nativePath, const QString& shownName);
+
+// A message with its own CR LF line breaks kept and every other control
+// character made visible.
+QString VisibleMessage(const QString& message);
+
+// A read case with the overrides typed in first, with its texts and input:
+// the file's texts where the overrides left them, the typed ones elsewhere.
+CaseOutcome ComputeReadCase(const datafile::CaseFile& file, const study::Overrides& overrides = {});
 
 CaseOutcome ComputeCaseFile(const QString& path);
+// The file at the path's own bytes; messages name it as shownName. With
+// FiguresOnly the run's report and list entry stay empty.
+CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName,
+                            Needs needs = Needs::ReportAndCase);
 
 }  // namespace batch

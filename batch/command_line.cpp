@@ -34,7 +34,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    QStringList given;  // the single-value options seen
+    QStringList given;   // the single-value options seen
+    int inputNames = 0;  // how many "-" and "-0" stood for files
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const QString option = optionsEnded ? QString() : ValueOption(argument);
@@ -62,9 +63,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             *SingleValue(line, option) = value;
             continue;
         }
-        // A lone "-" is a file name like any other.
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("-")) {
+        // After "--", "-" and "-0" are file names like any other.
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-'))) {
             line.files << argument;
+        } else if (argument == QStringLiteral("-") || argument == QStringLiteral("-0")) {
+            line.names = argument == QStringLiteral("-") ? CommandLine::Names::InputLines : CommandLine::Names::InputNulSeparated;
+            ++inputNames;
         } else if (argument == QStringLiteral("--")) {
             optionsEnded = true;
         } else if (argument == QStringLiteral("--csv")) {
@@ -94,7 +98,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.action = CommandLine::Action::Help;
     else if (version)
         line.action = CommandLine::Action::Version;
-    else if (line.files.isEmpty()) {
+    else if (inputNames > 1 || (inputNames == 1 && !line.files.isEmpty())) {
+        line.action = CommandLine::Action::WrongUsage;
+        line.problem = QStringLiteral("「-」と「-0」は、ほかのデータファイル名と一緒には指定できません。");
+    } else if (line.files.isEmpty() && inputNames == 0) {
         line.action = CommandLine::Action::WrongUsage;
         line.problem = QStringLiteral("データファイルが指定されていません。");
     }

@@ -9,6 +9,10 @@ namespace batch {
 
 struct CommandLine {
     enum class Action { Compute, Help, Version, WrongUsage };
+    // Where the names of the data files come from: the command line, or
+    // standard input for "-" (one a line) or "-0" (NUL-separated) given as
+    // the only file.
+    enum class Names { Arguments, InputLines, InputNulSeparated };
     Action action = Action::Compute;
     bool csv = false;
     bool check = false;   // --check: the findings after each report, a CSV column
@@ -17,6 +21,7 @@ struct CommandLine {
     // The study options' values as given, checked by ParseStudyOptions.
     QStringList sets;  // --set, in order
     QString sweep, pump, plot, size;
+    Names names = Names::Arguments;
     QString problem;  // WrongUsage: what is wrong, in Japanese
 };
 

@@ -1,5 +1,7 @@
 #include "batch/csv_output.h"
 
+#include "batch/figure_text.h"
+
 #include "checks/finding_text.h"
 
 #include <QStringList>
@@ -11,13 +13,11 @@ namespace batch {
 
 QString CsvField(const QString& text)
 {
-    static const QString special = QStringLiteral(",\"\r\n");
-    if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
+    const auto special = [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; };
+    if (std::none_of(text.begin(), text.end(), special))
         return text;
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
-
-QString FigureText(float value) { return QString::number(static_cast<double>(value), 'g', 9); }
 
 namespace {
 
@@ -60,21 +60,31 @@ QString CsvHeader(bool withChecks)
 
 QString CsvRow(const QString& path, const study::Outcome& outcome, const std::optional<checks::Findings>& findings)
 {
-    QStringList fields{CsvField(path)};
+    // One text built in place: a row is written for every file of a run.
+    QString row = CsvField(path);
+    row.reserve(row.size() + 128);
     if (outcome.ok()) {
         const calc::RunFigures& f = outcome.run.figures;
-        fields << RouteName(f.route);
-        for (const float value : {f.u, f.Re, f.E, f.EKgf, f.PKpa, f.PKgfCm2})
-            fields << FigureText(value);
-        fields << QString() << FactorText(f.fanning);
+        row += u',';
+        row += RouteName(f.route);
+        for (const float value : {f.u, f.Re, f.E, f.EKgf, f.PKpa, f.PKgfCm2}) {
+            row += u',';
+            row += FigureText(value);
+        }
+        row += u',';  // the empty message
+        row += u',';
+        row += FactorText(f.fanning);
     } else {
-        for (int i = 0; i < 1 + FigureCount; ++i)  // the route and the figures
-            fields << QString();
-        fields << CsvField(QString(*outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))) << QString();
+        for (int i = 0; i < 1 + 1 + FigureCount; ++i)  // before the route, each figure and the message
+            row += u',';
+        row += CsvField(QString(*outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        row += u',';  // no friction factor
     }
-    if (findings)
-        fields << ChecksField(*findings);
-    return fields.join(QLatin1Char(',')) + RecordEnd;
+    if (findings) {
+        row += u',';
+        row += ChecksField(*findings);
+    }
+    return row + RecordEnd;
 }
 
 }  // namespace batch

@@ -4,6 +4,7 @@
 // with nine significant digits, enough to read each back to the same bits.
 
 #include "batch/case_outcome.h"
+#include "batch/figure_text.h"
 
 #include "checks/finding.h"
 
@@ -16,8 +17,6 @@ namespace batch {
 // In double quotes, inner ones doubled, when the text holds a comma, a
 // double quote, a CR or an LF; as it stands otherwise.
 QString CsvField(const QString& text);
-// Nine significant digits tell every 32-bit float from its neighbours.
-QString FigureText(float value);
 
 // The columns: file, route, the six figures, message, then the Fanning
 // friction factor, and with --check the findings.

@@ -87,8 +87,12 @@ std::optional<StudyOptions> ParseStudyOptions(const CommandLine& line, QString& 
             return std::nullopt;
         }
     }
-    if (!line.size.isEmpty() && line.plot.isEmpty()) {
-        problem = QStringLiteral("--size は --plot と一緒に使います。");
+    if (line.check && (options.sweep || options.pump)) {
+        problem = QStringLiteral("--check は --sweep、--pump と一緒には使えません（--set とは使えます）。");
+        return std::nullopt;
+    }
+    if (!line.size.isEmpty() && line.plot.isEmpty() && line.reportPath.isEmpty()) {
+        problem = QStringLiteral("--size は --plot か --report と一緒に使います。");
         return std::nullopt;
     }
     if (!line.plot.isEmpty()) {
@@ -106,12 +110,12 @@ std::optional<StudyOptions> ParseStudyOptions(const CommandLine& line, QString& 
             problem = QStringLiteral("--plot では、データファイルを一つだけ指定します。");
             return std::nullopt;
         }
-        if (!line.size.isEmpty()) {
-            const std::optional<QSize> size = ParseSize(line.size, problem);
-            if (!size)
-                return std::nullopt;
-            options.size = *size;
-        }
+    }
+    if (!line.size.isEmpty()) {
+        const std::optional<QSize> size = ParseSize(line.size, problem);
+        if (!size)
+            return std::nullopt;
+        options.size = *size;
     }
     return options;
 }

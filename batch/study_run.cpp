@@ -1,6 +1,9 @@
 #include "batch/study_run.h"
 
 #include "batch/case_outcome.h"
+#include "batch/case_report_file.h"
+#include "batch/case_writer.h"
+#include "batch/native_name.h"
 #include "batch/csv_output.h"
 #include "batch/operating_point_output.h"
 #include "batch/study_chart.h"
@@ -13,30 +16,31 @@
 #include "study/operating_point.h"
 
 namespace batch {
-namespace {
 
-// One file: what it prints, and whether everything in it was computed.
-bool RunFile(const QString& path, const CommandLine& line, const StudyOptions& options,
-             const std::function<void(const QString&)>& out, StudyStatus& status)
+bool RunStudyFile(const QString& name, const CommandLine& line, const StudyOptions& options,
+                  const std::function<void(const QString&)>& out, StudyStatus& status, report::ReportCase* page)
 {
-    const CaseRead read = ReadCaseForTool(path);
+    const QString path = ShownName(name);
+    const CaseRead read = ReadCaseForTool(BytesOfName(name), path);
+    if (!options.sweep && !options.pump) {
+        if (!read.message)
+            return WriteCase(path, ComputeReadCase(read.file, options.overrides), line, out, page);
+        CaseOutcome refused;
+        refused.message = read.message;
+        return WriteCase(path, refused, line, out, page);
+    }
     if (read.message) {
         CaseOutcome refused;
         refused.message = read.message;
+        if (page)
+            *page = ReportCaseOf(path, refused);
         if (!line.csv)
             out(TextBlock(path, refused));
         else if (options.sweep)
             out(SweepCsvRow(path, {QString(), refused}));
-        else if (options.pump)
-            out(OperatingPointCsvRow(path, {study::OperatingPoint::Kind::Refused, 0, refused, 0, {}, 0, 0}));
         else
-            out(CsvRow(path, refused));
+            out(OperatingPointCsvRow(path, {study::OperatingPoint::Kind::Refused, 0, refused, 0, {}, 0, 0}));
         return false;
-    }
-    if (!options.sweep && !options.pump) {
-        const study::Outcome outcome = study::ComputeCase(read.file, options.overrides);
-        out(line.csv ? CsvRow(path, outcome) : TextBlock(path, outcome));
-        return outcome.ok();
     }
 
     bool computed = true;
@@ -62,7 +66,7 @@ bool RunFile(const QString& path, const CommandLine& line, const StudyOptions& o
         else
             out((options.sweep ? QStringLiteral("\n") : QString()) + OperatingPointText(options.sweep ? QString() : path, *point));
     }
-    if (!options.plot.isEmpty()) {
+    if (!options.plot.isEmpty() || page) {
         study::Sweep sweep;
         if (options.sweep) {
             sweep = *options.sweep;
@@ -73,15 +77,18 @@ bool RunFile(const QString& path, const CommandLine& line, const StudyOptions& o
         const plot::Chart chart = StudyChart(path, sweep, points, options.pump ? &*options.pump : nullptr,
                                              point ? &*point : nullptr);
         QString problem;
-        if (!plot::SaveChart(chart, options.plot, options.size, problem)) {
+        if (!options.plot.isEmpty() && !plot::SaveChart(chart, options.plot, options.size, problem)) {
             status.problem = problem;
             computed = false;
+        }
+        if (page) {
+            // The page shows the case as typed before the sweep, with the picture of the study.
+            *page = ReportCaseOf(path, ComputeReadCase(read.file, options.overrides));
+            page->svg = plot::ChartSvg(chart, options.size);
         }
     }
     return computed;
 }
-
-}  // namespace
 
 study::Sweep FlowSweepOver(const study::PumpCurve& pump, double from)
 {
@@ -92,24 +99,13 @@ study::Sweep FlowSweepOver(const study::PumpCurve& pump, double from)
     return sweep;
 }
 
-StudyStatus RunStudy(const CommandLine& line, const StudyOptions& options, const std::function<void(const QString&)>& out)
+QString StudyCsvHeader(const StudyOptions& options)
 {
-    StudyStatus status;
-    if (line.csv) {
-        if (options.sweep)
-            out(SweepCsvHeader(*options.sweep));
-        else if (options.pump)
-            out(OperatingPointCsvHeader());
-        else
-            out(CsvHeader());
-    }
-    for (qsizetype i = 0; i < line.files.size(); ++i) {
-        if (!line.csv && i > 0)
-            out(QStringLiteral("\n"));
-        if (!RunFile(line.files[i], line, options, out, status))
-            status.allComputed = false;
-    }
-    return status;
+    if (options.sweep)
+        return SweepCsvHeader(*options.sweep);
+    if (options.pump)
+        return OperatingPointCsvHeader();
+    return QString();
 }
 
 }  // namespace batch

@@ -6,6 +6,8 @@
 #include "batch/command_line.h"
 #include "batch/study_options.h"
 
+#include "report/case_report.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,12 +15,18 @@
 namespace batch {
 
 struct StudyStatus {
-    bool allComputed = true;  // no file, point or operating point refused
-    QString problem;          // a picture that could not be written (stderr)
+    QString problem;  // a picture that could not be written (stderr)
 };
 
-// out receives the standard output piece by piece.
-StudyStatus RunStudy(const CommandLine& line, const StudyOptions& options, const std::function<void(const QString&)>& out);
+// One file of a study, named as NameFromBytes gives it: out receives what it
+// prints piece by piece; page, when not null, the file's report page, with
+// the study's picture embedded. True when everything in it was computed.
+bool RunStudyFile(const QString& name, const CommandLine& line, const StudyOptions& options,
+                  const std::function<void(const QString&)>& out, StudyStatus& status, report::ReportCase* page);
+
+// The CSV header of a sweep or an operating-point run; empty for --set alone,
+// whose rows are the ordinary ones.
+QString StudyCsvHeader(const StudyOptions& options);
 
 // The V sweep drawn under a pump curve that comes without --sweep.
 inline constexpr int PumpPlotPoints = 201;

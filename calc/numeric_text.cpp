@@ -1,5 +1,7 @@
 #include "calc/numeric_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +12,10 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// Length of the longest prefix of text[from..] that is a decimal number, or 0.
-qsizetype numberPrefixLength(const QString& text, qsizetype from)
+// Length of the longest prefix of text that is a decimal number, or 0.
+qsizetype numberPrefixLength(QStringView text)
 {
-    qsizetype i = from;
+    qsizetype i = 0;
     const qsizetype n = text.size();
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         ++i;
@@ -48,15 +50,30 @@ qsizetype numberPrefixLength(const QString& text, qsizetype from)
         if (exponentDigits > 0)
             i = j;
     }
-    return i - from;
+    return i;
 }
 
-double toDouble(const QString& number)
+// number is a whole prefix that numberPrefixLength accepted: ASCII only.
+double toDouble(QStringView number)
 {
     // Not strtod: QCoreApplication adopts the user's locale on Unix, and with a
-    // decimal comma there strtod would read "15.8" as 15. QString::toDouble
-    // always uses "." and, like strtod, gives ±infinity on overflow and 0 on
+    // decimal comma there strtod would read "15.8" as 15. std::from_chars
+    // never looks at the locale and, like QString::toDouble, rounds
+    // correctly, so both give the same bits; it is many times faster. Its
+    // refusals (overflow, underflow, a text too long for the buffer) are left
+    // to QString::toDouble, which gives ±infinity on overflow and 0 on
     // underflow (its ok flag is false then, which is not a failure here).
+    char ascii[64];
+    if (number.size() <= qsizetype(sizeof ascii)) {
+        for (qsizetype i = 0; i < number.size(); ++i)
+            ascii[i] = static_cast<char>(number[i].unicode());
+        const char* const end = ascii + number.size();
+        const char* const begin = ascii[0] == '+' ? ascii + 1 : ascii;  // from_chars takes no "+"
+        double value = 0;
+        const std::from_chars_result read = std::from_chars(begin, end, value);
+        if (read.ec == std::errc() && read.ptr == end)
+            return value;
+    }
     return number.toDouble();
 }
 
@@ -99,13 +116,17 @@ QString nonFiniteText(double value)
 
 double ReadNumber(const QString& text)
 {
+    const auto removed = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; };
     QString compact;
-    compact.reserve(text.size());
-    for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            compact.append(c);
-    const qsizetype length = numberPrefixLength(compact, 0);
-    return length == 0 ? 0.0 : toDouble(compact.left(length));
+    if (std::any_of(text.begin(), text.end(), removed)) {
+        compact.reserve(text.size());
+        for (QChar c : text)
+            if (!removed(c))
+                compact.append(c);
+    }
+    const QStringView number = compact.isNull() ? QStringView(text) : QStringView(compact);
+    const qsizetype length = numberPrefixLength(number);
+    return length == 0 ? 0.0 : toDouble(number.first(length));
 }
 
 std::optional<double> ParseNumber(const QString& text)
@@ -117,10 +138,11 @@ std::optional<double> ParseNumber(const QString& text)
         ++begin;
     while (end > begin && blank(text[end - 1]))
         --end;
-    const qsizetype length = numberPrefixLength(text.left(end), begin);
-    if (length == 0 || begin + length != end)
+    const QStringView trimmed = QStringView(text).sliced(begin, end - begin);
+    const qsizetype length = numberPrefixLength(trimmed);
+    if (length == 0 || length != trimmed.size())
         return std::nullopt;
-    return toDouble(text.mid(begin, length));
+    return toDouble(trimmed);
 }
 
 QString NumberText(std::int16_t value) { return QString::number(value); }

@@ -44,7 +44,9 @@ CaseModel::CaseModel()
 
 int CaseModel::MaxLength(Field field)
 {
-    return field == Field::Text9 ? StraightLengthMaxLength : TextBoxMaxLength;
+    // A field without a limit of its own (a label, a list) holds what a text box would.
+    const int limit = FieldMaxLength(field);
+    return limit == 0 ? TextBoxMaxLength : limit;
 }
 
 QString CaseModel::text(Field field) const { return texts_[Index(field)]; }

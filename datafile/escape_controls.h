@@ -19,8 +19,13 @@ namespace datafile {
 // The line breaks that an output makes itself must not go through it: escape
 // each piece of outside text, or each line of a message, on its own.
 QString EscapeControls(QStringView text);
+// As above; a text without a control character comes back shared, not copied.
+QString EscapeControls(const QString& text);
 
 // Whether c is one of the characters EscapeControls rewrites.
 constexpr bool IsControlCharacter(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Appends "\xHH" for the code 0 .. 255, the form EscapeControls writes.
+void AppendHexEscape(QString& out, unsigned code);
 
 }  // namespace datafile

@@ -3,12 +3,17 @@
 #include "datafile/cp932.h"
 #include "datafile/field_limits.h"
 #include "datafile/line_table.h"
+#include "datafile/line_memo.h"
 #include "datafile/messages.h"
+#include "datafile/value_decoder.h"
 
 #include "calc/bore_table.h"
 #include "calc/numeric_text.h"
 
-#include <QBuffer>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <variant>
 
 namespace datafile {
 namespace {
@@ -18,65 +23,56 @@ CaseError Error(CaseErrorKind kind, int line, const QString& detail = QString())
     return CaseError{kind, line, LoadErrorMessage(kind, line, detail)};
 }
 
-// One line without its line end, or the error that stops the read.
-struct RawLine {
-    QByteArray bytes;
-    std::optional<CaseError> error;
+// Where a line's bytes lie, without its line end.
+struct LineSpan {
+    qsizetype begin = 0;
+    qsizetype end = 0;
 };
 
-RawLine ReadRawLine(QIODevice& device, int number)
+// Finds lines 1 to 42 in bytes. Stops at the first line that is missing,
+// too long or cut off by a failed read, and says so; count tells how many
+// lines were found before it.
+struct Lines {
+    std::array<LineSpan, CaseLineCount> spans;
+    int count = 0;
+    std::optional<CaseError> stop;
+};
+
+Lines FindLines(QByteArrayView bytes, HeadEnd end)
 {
-    // In pieces, so that a short line takes a short buffer: one buffer of the
-    // whole limit per line cost a mebibyte for every line of every file.
-    constexpr qint64 PieceBytes = 4096;
-    QByteArray bytes;
-    bool failed = false;
-    while (!bytes.endsWith('\n') && bytes.size() <= MaxLineBytes + 2) {
-        const QByteArray piece = device.readLine(PieceBytes + 1);  // readLine(n) gives at most n - 1 bytes
-        if (piece.isEmpty()) {
-            failed = !device.atEnd();
-            break;
+    Lines lines;
+    qsizetype at = 0;
+    for (int number = 1; number <= CaseLineCount; ++number) {
+        // A line end further away than the limit allows is not looked for.
+        const QByteArrayView rest = bytes.sliced(at);
+        const void* const found
+            = rest.isEmpty() ? nullptr : std::memchr(rest.data(), '\n', static_cast<std::size_t>(std::min<qsizetype>(rest.size(), MaxLineBytes + 2)));
+        const qsizetype lineEnd = found ? static_cast<const char*>(found) - rest.data() : -1;
+        LineSpan span{at, lineEnd < 0 ? bytes.size() : at + lineEnd};
+        if (lineEnd >= 0) {
+            at += lineEnd + 1;
+            if (span.end > span.begin && bytes[span.end - 1] == '\r')
+                --span.end;
+        } else if (rest.size() > MaxLineBytes || end == HeadEnd::LineTooLong) {
+            lines.stop = Error(CaseErrorKind::LineTooLong, number);
+            return lines;
+        } else if (end == HeadEnd::ReadFailed) {
+            lines.stop = Error(CaseErrorKind::ReadFailed, number);
+            return lines;
+        } else if (rest.isEmpty()) {
+            lines.stop = Error(CaseErrorKind::MissingLine, number);
+            return lines;
+        } else {
+            at = bytes.size();  // the last line, without a line end
         }
-        bytes += piece;
+        if (span.end - span.begin > MaxLineBytes) {
+            lines.stop = Error(CaseErrorKind::LineTooLong, number);
+            return lines;
+        }
+        lines.spans[static_cast<std::size_t>(number - 1)] = span;
+        lines.count = number;
     }
-    if (failed)
-        return {{}, Error(CaseErrorKind::ReadFailed, number)};
-    if (bytes.isEmpty())
-        return {{}, Error(CaseErrorKind::MissingLine, number)};
-    const bool ended = bytes.endsWith('\n');
-    if (ended) {
-        bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-    }
-    // Not ended before the end of the file: the loop stopped at the limit.
-    if (bytes.size() > MaxLineBytes || (!ended && !device.atEnd()))
-        return {{}, Error(CaseErrorKind::LineTooLong, number)};
-    return {bytes, std::nullopt};
-}
-
-// How a value line and a diameter row are taken apart. A value is the text
-// after the first "＝", or the whole line without one. A row's before-text
-// is the text in front of its first "-" (no "-": nothing); its after-text
-// the text after its first ">", or the whole row without one.
-struct RowTexts {
-    QString before;
-    QString after;
-};
-
-QString ValueOf(const QString& line)
-{
-    const qsizetype separator = line.indexOf(ValueSeparator);
-    return separator < 0 ? line : line.mid(separator + 1);
-}
-
-std::optional<RowTexts> DiameterRowOf(const QString& line)
-{
-    const qsizetype hyphen = line.indexOf(u'-');
-    if (hyphen < 0)
-        return std::nullopt;
-    const qsizetype greater = line.indexOf(u'>');
-    return RowTexts{line.left(hyphen), greater < 0 ? line : line.mid(greater + 1)};
+    return lines;
 }
 
 std::optional<CaseError> CheckValue(const CaseLine& line, int number, const QString& value)
@@ -114,60 +110,99 @@ std::optional<CaseError> CheckLength(Field field, int number, const QString& val
     return CaseError{CaseErrorKind::ValueTooLong, number, TooLongValueMessage(number, side, value.size(), limit)};
 }
 
-// Takes one line apart into the fields it carries.
-std::optional<CaseError> TakeLine(const CaseLine& line, int number, const QByteArray& bytes, CaseFile& file)
+// A row's before-text is the text in front of its first "-" (no "-":
+// nothing); its after-text the text after its first ">", or the whole row
+// without one.
+struct RowTexts {
+    QString before;
+    QString after;
+};
+
+std::optional<RowTexts> DiameterRowOf(QStringView line)
 {
-    // The name line and the headings are never examined, not even decoded.
-    if (line.kind == LineKind::Title || line.kind == LineKind::Section)
+    const qsizetype hyphen = line.indexOf(QChar(u'-'));
+    if (hyphen < 0)
         return std::nullopt;
+    const qsizetype greater = line.indexOf(QChar(u'>'));
+    return RowTexts{line.first(hyphen).toString(), (greater < 0 ? line : line.sliced(greater + 1)).toString()};
+}
+
+// Takes one line apart into the texts of the fields it carries.
+std::variant<LineTexts, CaseError> TakeApart(const CaseLine& line, int number, QByteArrayView bytes)
+{
+    if (line.kind == LineKind::Value) {
+        thread_local ValueDecoder decoder;
+        std::optional<QString> value = decoder.value(number, bytes);
+        if (!value)
+            return Error(CaseErrorKind::NotCp932, number);
+        if (std::optional<CaseError> error = CheckValue(line, number, *value))
+            return *error;
+        if (std::optional<CaseError> error = CheckLength(line.value, number, *value))
+            return *error;
+        return LineTexts{std::move(*value), QString()};
+    }
     const std::optional<QString> text = DecodeCp932(bytes);
     if (!text)
         return Error(CaseErrorKind::NotCp932, number);
-    if (line.kind == LineKind::Value) {
-        const QString value = ValueOf(*text);
-        if (std::optional<CaseError> error = CheckValue(line, number, value))
-            return error;
-        if (std::optional<CaseError> error = CheckLength(line.value, number, value))
-            return error;
-        file.setValue(line.value, value);
-        return std::nullopt;
-    }
-    const std::optional<RowTexts> row = DiameterRowOf(*text);
+    std::optional<RowTexts> row = DiameterRowOf(*text);
     if (!row)
         return Error(CaseErrorKind::MissingHyphen, number, *text);
     if (std::optional<CaseError> error = CheckLength(line.value, number, row->before, QStringLiteral("「->」の前")))
-        return error;
+        return *error;
     if (std::optional<CaseError> error = CheckLength(line.after, number, row->after, QStringLiteral("「->」の後")))
-        return error;
-    file.setValue(line.value, row->before);
-    file.setValue(line.after, row->after);
+        return *error;
+    return LineTexts{std::move(row->before), std::move(row->after)};
+}
+
+// A line met before at the same place with the same bytes gives what it gave
+// then (line_memo.h): every check in TakeApart must depend on the line's
+// number and bytes alone.
+std::optional<CaseError> TakeLine(const CaseLine& line, int number, QByteArrayView bytes, CaseFile& file)
+{
+    thread_local LineMemo memo;
+    const LineTexts* texts = memo.find(number, bytes);
+    std::variant<LineTexts, CaseError> taken;
+    if (!texts) {
+        taken = TakeApart(line, number, bytes);
+        if (const CaseError* error = std::get_if<CaseError>(&taken))
+            return *error;
+        texts = &std::get<LineTexts>(taken);
+        memo.remember(number, bytes, *texts);
+    }
+    file.setValue(line.value, texts->value);
+    if (line.kind == LineKind::DiameterRow)
+        file.setValue(line.after, texts->after);
     return std::nullopt;
 }
 
 }  // namespace
 
-ReadResult ReadCase(QIODevice& device)
+ReadResult ReadCase(QByteArrayView bytes, HeadEnd end)
 {
+    const Lines lines = FindLines(bytes, end);
     ReadResult result;
-    for (int number = 1; number <= CaseLineCount; ++number) {
-        RawLine raw = ReadRawLine(device, number);
-        if (!raw.error)
-            raw.error = TakeLine(CaseLineAt(number), number, raw.bytes, result.file);
-        if (raw.error) {
-            result.error = raw.error;
-            result.file = CaseFile();
-            return result;
-        }
+    for (int number = 1; number <= lines.count && !result.error; ++number) {
+        const CaseLine& line = CaseLineAt(number);
+        // The name line and the headings are never examined, not even decoded.
+        if (line.kind == LineKind::Title || line.kind == LineKind::Section)
+            continue;
+        const LineSpan span = lines.spans[static_cast<std::size_t>(number - 1)];
+        result.error = TakeLine(line, number, bytes.sliced(span.begin, span.end - span.begin), result.file);
     }
+    if (!result.error)
+        result.error = lines.stop;
+    if (result.error)
+        result.file = CaseFile();
     return result;
 }
 
-ReadResult ReadCase(const QByteArray& bytes)
+ReadResult ReadCase(QIODevice& device)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadCase(buffer);
+    CaseHead head;
+    const HeadEnd end = head.gather([&device](char* into, qint64 room) { return device.read(into, room); });
+    return ReadCase(head.bytes(), end);
 }
+
+ReadResult ReadCase(const QByteArray& bytes) { return ReadCase(QByteArrayView(bytes), HeadEnd::EndOfFile); }
 
 }  // namespace datafile

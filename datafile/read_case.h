@@ -7,17 +7,15 @@
 
 #include "datafile/case_error.h"
 #include "datafile/case_file.h"
+#include "datafile/case_head.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 
 #include <optional>
 
 namespace datafile {
-
-// A longer line is an error: no data file line comes near it, and it keeps
-// a damaged or foreign file from being read into memory whole.
-inline constexpr qint64 MaxLineBytes = 1024 * 1024;
 
 struct ReadResult {
     CaseFile file;                   // meaningful only without an error
@@ -29,5 +27,7 @@ struct ReadResult {
 // ends at LF or CR LF; a lone CR is part of the line.
 ReadResult ReadCase(QIODevice& device);
 ReadResult ReadCase(const QByteArray& bytes);
+// The case in bytes gathered by a CaseHead, which ended as end says.
+ReadResult ReadCase(QByteArrayView bytes, HeadEnd end);
 
 }  // namespace datafile

@@ -3,37 +3,91 @@
 #include "datafile/messages.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace datafile {
 namespace {
 
-FileReadResult failure(CaseErrorKind kind, const QString& path)
+FileReadResult Failure(CaseErrorKind kind, const QString& shownPath)
 {
     FileReadResult result;
-    result.read.error = CaseError{kind, 0, LoadErrorMessage(kind, 0, path)};
+    result.read.error = CaseError{kind, 0, LoadErrorMessage(kind, 0, shownPath)};
     return result;
 }
 
+FileReadResult Missing()
+{
+    FileReadResult result;
+    result.missing = true;
+    return result;
+}
+
+// Closes on every way out.
+class OpenFile {
+public:
+    explicit OpenFile(const char* path) : fd_(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
+    ~OpenFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
-FileReadResult ReadCaseFile(const QString& path)
+FileReadResult ReadCaseFile(const QString& path) { return ReadCaseFile(QFile::encodeName(path), path); }
+
+FileReadResult ReadCaseFile(QByteArrayView nativePath, const QString& shownPath)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
-        FileReadResult result;
-        result.missing = true;
-        return result;
+    // A NUL would end the name early and open another file.
+    if (nativePath.isEmpty() || nativePath.contains('\0'))
+        return Missing();
+    const QByteArray terminated = nativePath.toByteArray();
+    const OpenFile file(terminated.constData());
+    if (file.fd() < 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR:
+            return Missing();
+        case ENXIO:   // a socket, or a device without its driver
+        case ENODEV:
+            return Failure(CaseErrorKind::NotAFile, shownPath);
+        default:
+            return Failure(CaseErrorKind::CannotOpen, shownPath);
+        }
     }
-    if (info.isDir())
-        return failure(CaseErrorKind::IsDirectory, path);
-    if (!info.isFile())
-        return failure(CaseErrorKind::NotAFile, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(CaseErrorKind::CannotOpen, path);
+    struct stat status {};
+    if (::fstat(file.fd(), &status) != 0)
+        return Failure(CaseErrorKind::CannotOpen, shownPath);
+    if (S_ISDIR(status.st_mode))
+        return Failure(CaseErrorKind::IsDirectory, shownPath);
+    if (!S_ISREG(status.st_mode))
+        return Failure(CaseErrorKind::NotAFile, shownPath);
+    // A regular file: reads may wait for the disk again. No other status flag
+    // was asked for, so all of them can be cleared at once.
+    if (::fcntl(file.fd(), F_SETFL, 0) != 0)
+        return Failure(CaseErrorKind::CannotOpen, shownPath);
+
+    CaseHead head;
+    const HeadEnd end = head.gather([fd = file.fd()](char* into, qint64 room) -> qint64 {
+        ssize_t got = 0;
+        do
+            got = ::read(fd, into, static_cast<std::size_t>(room));
+        while (got < 0 && errno == EINTR);
+        return got;
+    });
     FileReadResult result;
-    result.read = ReadCase(file);
+    result.read = ReadCase(head.bytes(), end);
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "datafile/read_case.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace datafile {
@@ -14,8 +15,15 @@ struct FileReadResult {
     bool ok() const { return !missing && read.ok(); }
 };
 
-// Folders, named pipes and devices are refused without opening them: opening
-// a pipe waits for a writer that may never come.
+// The file is opened without waiting (a named pipe would wait for a writer
+// that may never come), then the open file is checked: folders, named pipes
+// and devices are refused, so nothing can be swapped in between a check and
+// the open. A regular file is read to its end or to line 42, whatever size
+// the system reports for it. One open, one status call and, for a file of
+// the usual size, one read.
 FileReadResult ReadCaseFile(const QString& path);
+// The same for the path's own bytes, as the system takes them, which need not
+// be UTF-8; messages name the file as shownPath.
+FileReadResult ReadCaseFile(QByteArrayView nativePath, const QString& shownPath);
 
 }  // namespace datafile

@@ -1,8 +1,8 @@
 // The data file reader on arbitrary bytes: either a case or an error that
-// names a line of the case (or none) in Japanese; a case that was read fits
-// its fields' text boxes, shows without a control character once escaped,
-// and can be written back and read again to the same values, unless the
-// writer refuses it with its own message.
+// names a line of the case (or none) in Japanese, the same when read again;
+// a case that was read fits its fields' text boxes, shows without a control
+// character once escaped, and can be written back and read again to the same
+// values, unless the writer refuses it with its own message.
 
 #include "case_file_fields.h"
 #include "check.h"
@@ -23,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const ReadResult read = ReadCase(bytes);
+    // The reader remembers the lines of the files before; the same bytes
+    // must read the same however warm it is.
+    const ReadResult repeated = ReadCase(bytes);
+    FUZZ_CHECK(repeated.file == read.file && repeated.ok() == read.ok()
+                   && (read.ok() || (repeated.error->line == read.error->line && repeated.error->message == read.error->message)),
+               QStringLiteral("a second read differs"));
     if (!read.ok()) {
         const CaseError& error = *read.error;
         FUZZ_CHECK(error.line >= 0 && error.line <= CaseLineCount, QString::number(error.line));

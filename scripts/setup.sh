@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libicu-dev
   fonts-noto-cjk
   xvfb xauth xdotool imagemagick openbox wmctrl
   libbenchmark-dev libx11-dev libxdamage-dev

@@ -6,10 +6,8 @@
 #include "calc/messages.h"
 
 namespace study {
-namespace {
 
-// report: the seven lines and the list entry too, or the figures alone.
-Outcome Run(const datafile::CaseRunInput& input, bool report = true)
+Outcome ComputeInput(const datafile::CaseRunInput& input, bool report)
 {
     Outcome outcome;
     if (!input.ok()) {
@@ -22,8 +20,6 @@ Outcome Run(const datafile::CaseRunInput& input, bool report = true)
     return outcome;
 }
 
-}  // namespace
-
 datafile::CaseModel LoadedCase(const datafile::CaseFile& file)
 {
     datafile::CaseModel fields;
@@ -33,17 +29,24 @@ datafile::CaseModel LoadedCase(const datafile::CaseFile& file)
 
 Outcome ComputeFields(const datafile::CaseModel& fields, bool report)
 {
-    return Run(datafile::RunInputOf(fields), report);
+    return ComputeInput(datafile::RunInputOf(fields), report);
+}
+
+std::optional<QString> ApplyOverrides(datafile::CaseModel& fields, const Overrides& overrides)
+{
+    for (const Override& override : overrides) {
+        if (std::optional<QString> refusal = ApplyOverride(fields, override))
+            return refusal;
+    }
+    return std::nullopt;
 }
 
 Outcome ComputeWith(datafile::CaseModel fields, const Overrides& overrides, bool report)
 {
-    for (const Override& override : overrides) {
-        if (std::optional<QString> refusal = ApplyOverride(fields, override)) {
-            Outcome outcome;
-            outcome.message = std::move(refusal);
-            return outcome;
-        }
+    if (std::optional<QString> refusal = ApplyOverrides(fields, overrides)) {
+        Outcome outcome;
+        outcome.message = std::move(refusal);
+        return outcome;
     }
     return ComputeFields(fields, report);
 }
@@ -51,7 +54,7 @@ Outcome ComputeWith(datafile::CaseModel fields, const Overrides& overrides, bool
 Outcome ComputeCase(const datafile::CaseFile& file, const Overrides& overrides)
 {
     if (overrides.empty())
-        return Run(datafile::RunInputOf(file));
+        return ComputeInput(datafile::RunInputOf(file));
     return ComputeWith(LoadedCase(file), overrides);
 }
 

@@ -8,11 +8,19 @@
 
 #include "datafile/case_file.h"
 #include "datafile/case_model.h"
+#include "datafile/case_run_input.h"
 
 namespace study {
 
+// The run of what 計算 reads; report: the seven lines and the list entry
+// too, or the figures alone. A mixer refusal is the outcome's message.
+Outcome ComputeInput(const datafile::CaseRunInput& input, bool report = true);
+
 // The fields of a freshly started program after the file's case is loaded.
 datafile::CaseModel LoadedCase(const datafile::CaseFile& file);
+
+// Types the overrides in order; the first refused one's message, or none.
+std::optional<QString> ApplyOverrides(datafile::CaseModel& fields, const Overrides& overrides);
 
 // Applies the overrides in order to a copy of the loaded fields, then
 // computes. The first refused override is the outcome's message. Without

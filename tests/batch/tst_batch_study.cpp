@@ -195,7 +195,9 @@ private slots:
         QTest::newRow("plot without a sweep") << QStringList{"--plot", "x.png"} << "--plot には --sweep か --pump が要ります。";
         QTest::newRow("plot to a text file") << QStringList{"--sweep", "V=1,2", "--plot", "x.txt"}
                                              << "--plot のファイル名は .svg か .png で終わります（「x.txt」）。";
-        QTest::newRow("size without plot") << QStringList{"--sweep", "V=1,2", "--size", "800x600"} << "--size は --plot と一緒に使います。";
+        QTest::newRow("size without plot") << QStringList{"--sweep", "V=1,2", "--size", "800x600"} << "--size は --plot か --report と一緒に使います。";
+        QTest::newRow("check with a sweep") << QStringList{"--check", "--sweep", "V=1,2"}
+                                            << "--check は --sweep、--pump と一緒には使えません（--set とは使えます）。";
         QTest::newRow("size too small") << QStringList{"--sweep", "V=1,2", "--plot", "x.png", "--size", "100x600"}
                                         << "--size「100x600」は 幅x高さ（200 から 8000 までのピクセル数、例: 960x640）で指定します。";
     }
@@ -207,6 +209,30 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, QStringLiteral("quelmar-calc: ") + problem + QStringLiteral("\n使い方は quelmar-calc --help で表示されます。\n"));
+    }
+
+    // The report of a study shows the case as typed (here with L = 12.345) and embeds the study's picture.
+    void reportOfAStudy_data()
+    {
+        QTest::addColumn<QStringList>("study");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("set alone") << QStringList{"--set", "L=12.345"} << false;
+        QTest::newRow("sweep") << QStringList{"--set", "L=12.345", "--sweep", "V=1:4:4"} << true;
+        QTest::newRow("pump") << QStringList{"--set", "L=12.345", "--pump", "0:40,10:36,20:28"} << true;
+    }
+    void reportOfAStudy()
+    {
+        QFETCH(QStringList, study);
+        QFETCH(bool, picture);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("study.html"));
+        const Outcome run = Run(study << "--report" << path << "route_plain.txt");
+        QCOMPARE(run.exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QVERIFY(html.contains(QStringLiteral(">12.345<")));
+        QCOMPARE(html.contains(QStringLiteral("data:image/svg+xml")), picture);
     }
 
     void plotNeedsOneFile()

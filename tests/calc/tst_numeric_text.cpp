@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 
 using namespace calc;
 
@@ -60,6 +61,9 @@ class TestNumericText : public QObject {
 private slots:
     void readNumber_data();
     void readNumber();
+    void parseNumberReadsAsQtDoes_data();
+    void parseNumberReadsAsQtDoes();
+    void parseNumberReadsAsQtDoesOnRandomTexts();
     void parseNumber_data();
     void parseNumber();
     void roundToInteger_data();
@@ -151,6 +155,47 @@ void TestNumericText::parseNumber()
     QCOMPARE(actual.has_value(), expected.has_value());
     if (expected)
         QCOMPARE(exact(*actual), exact(*expected));
+}
+
+// The numbers are read with std::from_chars and handed to QString::toDouble
+// only where from_chars refuses: every text must give Qt's own bits.
+void TestNumericText::parseNumberReadsAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"0", "-0", "+0", "-0.0e5", "27.6", "0.1", "+5", "5.", ".5", "-.5", "9007199254740993",
+                             "1.00000000000000011102230246251565404236316680908203125",
+                             "4.9e-324", "2.5e-324", "2.4e-324", "1e-310", "1e-400", "-1e-400",
+                             "1.7976931348623157e308", "1.7976931348623158e308", "1.8e308", "-1e309",
+                             "000000000000000000000000000000000000000000000000000000000000000000000001.5"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestNumericText::parseNumberReadsAsQtDoes()
+{
+    QFETCH(QString, text);
+    const std::optional<double> read = ParseNumber(text);
+    QVERIFY(read);
+    QCOMPARE(exact(*read), exact(text.toDouble()));
+}
+
+void TestNumericText::parseNumberReadsAsQtDoesOnRandomTexts()
+{
+    std::mt19937_64 random(14);
+    for (int i = 0; i < 200000; ++i) {
+        QString text = random() % 2 ? QStringLiteral("-") : QString();
+        const int digits = 1 + static_cast<int>(random() % 25);
+        const int point = static_cast<int>(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += u'.';
+            text += QChar(u'0' + static_cast<char16_t>(random() % 10));
+        }
+        if (random() % 2)
+            text += QStringLiteral("e%1").arg(static_cast<int>(random() % 700) - 350);
+        const std::optional<double> read = ParseNumber(text);
+        QVERIFY2(read, qPrintable(text));
+        QVERIFY2(std::bit_cast<std::uint64_t>(*read) == std::bit_cast<std::uint64_t>(text.toDouble()), qPrintable(text));
+    }
 }
 
 void TestNumericText::roundToInteger_data()

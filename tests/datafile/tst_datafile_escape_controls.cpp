@@ -20,12 +20,15 @@ private slots:
         QTest::newRow("DEL") << QStringLiteral("a\x7f") << QStringLiteral("a\\x7F");
         QTest::newRow("C1 CSI") << QString(QChar(0x9B)) + QStringLiteral("2J") << QStringLiteral("\\x9B2J");
         QTest::newRow("blank and no-break space stay") << QStringLiteral(" \u00a0") << QStringLiteral(" \u00a0");
+        QTest::newRow("ideographic space stays") << QString::fromUtf16(u"a\u3000b") << QString::fromUtf16(u"a\u3000b");
     }
     void escapeControls()
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(datafile::EscapeControls(text), shown);
+        QCOMPARE(datafile::EscapeControls(QStringView(text)), shown);
+        QCOMPARE(datafile::EscapeControls(shown), shown);  // once is enough
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <thread>
+
 using namespace datafile;
 
 namespace {
@@ -18,6 +20,24 @@ QStringList WithLine(int number, const QString& text)
     QStringList lines = FreshCaseLines();
     lines[number - 1] = text;
     return lines;
+}
+
+// The line's bytes in a file of lines, each ended by CR LF.
+QByteArray WithLineBytes(QByteArray file, int number, const QByteArray& bytes)
+{
+    QByteArrayList lines = file.split('\n');
+    lines[number - 1] = bytes + '\r';
+    return lines.join('\n');
+}
+
+QByteArray LineBytes(const QByteArray& file, int number) { return file.split('\n')[number - 1].chopped(1); }
+
+// The reader as a thread meets it first, with nothing remembered.
+ReadResult ReadFresh(const QByteArray& bytes)
+{
+    ReadResult result;
+    std::thread([&] { result = ReadCase(bytes); }).join();
+    return result;
 }
 
 }  // namespace
@@ -105,6 +125,45 @@ private slots:
         QCOMPARE(read.file.value(field), value);
         if (after != Field::Combo1)
             QCOMPARE(read.file.value(after), afterValue);
+    }
+
+    // Lines met before are remembered, each caption and each whole line;
+    // what a file gives never depends on the files read before it.
+    void sameResultAfterOtherFiles_data()
+    {
+        QTest::addColumn<QByteArrayList>("before");
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray fresh = ReadFixture(QStringLiteral("fresh.txt"));
+        const QByteArray caption3 = LineBytes(fresh, 3).chopped(1);  // "管  内  径 ... [mm]＝" without the value "1"
+        QTest::newRow("remembered caption, value not code page 932") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, caption3 + "\x81");
+        QTest::newRow("remembered caption, bad byte in front") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, "\xFF" + caption3 + "1");
+        QTest::newRow("caption cut inside its ＝") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, caption3.chopped(1) + "1");
+        QTest::newRow("value with a second ＝") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, caption3 + "2\x81\x81" "3");
+        QTest::newRow("same value, other caption") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, "D\x81\x81" "1");
+        QTest::newRow("one byte changed") << QByteArrayList{fresh} << WithLineBytes(fresh, 10, LineBytes(fresh, 10).chopped(1) + "2");
+        QTest::newRow("remembered line, then a bad count")
+            << QByteArrayList{fresh} << WithLineBytes(fresh, 10, LineBytes(fresh, 10).chopped(1) + "abc");
+        const QByteArray badCount = WithLineBytes(fresh, 10, LineBytes(fresh, 10).chopped(1) + "abc");
+        QTest::newRow("a refused line is refused again") << QByteArrayList{badCount} << badCount;
+        QTest::newRow("after a refused line, the good one")
+            << QByteArrayList{badCount} << fresh;
+        QTest::newRow("row remembered, then without -") << QByteArrayList{fresh} << WithLineBytes(fresh, 26, ">");
+    }
+    void sameResultAfterOtherFiles()
+    {
+        QFETCH(QByteArrayList, before);
+        QFETCH(QByteArray, file);
+        for (const QByteArray& earlier : before)
+            ReadCase(earlier);
+        const ReadResult warm = ReadCase(file);
+        const ReadResult cold = ReadFresh(file);
+        QCOMPARE(warm.ok(), cold.ok());
+        QVERIFY(warm.file == cold.file);
+        if (!cold.ok()) {
+            QCOMPARE(warm.error->kind, cold.error->kind);
+            QCOMPARE(warm.error->line, cold.error->line);
+            QCOMPARE(warm.error->message, cold.error->message);
+        }
     }
 
     void lineEnds_data()

@@ -1,0 +1,23 @@
+#include "run_tool.h"
+
+#include <QFile>
+#include <QProcess>
+
+ToolRun RunTool(const QStringList& arguments, const QString& dir, const QByteArray& input, const QString& stdoutFile,
+                const QString& program)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    if (!stdoutFile.isEmpty())
+        process.setStandardOutputFile(stdoutFile);
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    ToolRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}

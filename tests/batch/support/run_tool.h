@@ -1,0 +1,20 @@
+#pragma once
+// quelmar-calc run as a user runs it, for the batch tests.
+
+#include "shared/fixture_files.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct ToolRun {
+    int exitCode = -1;  // -1: it did not end normally within a minute
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs program (quelmar-calc unless given) in dir with input on its standard
+// input; stdoutFile, when given, takes the standard output instead of a pipe.
+ToolRun RunTool(const QStringList& arguments, const QString& dir, const QByteArray& input = QByteArray(),
+                const QString& stdoutFile = QString(), const QString& program = QStringLiteral(QUELMAR_CALC_BINARY));
+
