@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+using datafile::Field;
+using datafile::ArrayField;
+
 namespace {
 
 constexpr int Points = 1000;

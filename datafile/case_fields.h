@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace datafile {
+
 enum class Field {
     // Form1
     Form1Label2_0, Form1Label2_1, Form1Label2_2, Form1Label2_3, Form1Label2_4,
@@ -83,3 +85,5 @@ public:
     virtual int spinnerMaximum(SpinnerId spinner) const = 0;
     virtual void setEnabled(ButtonId button, bool enabled) = 0;
 };
+
+}  // namespace datafile

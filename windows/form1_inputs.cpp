@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using datafile::SpinnerId;
+
 void Form1::connectInputs()
 {
     connect(ui_.TextD, &QLineEdit::textChanged, this, &Form1::updateEffectiveLength);

@@ -15,8 +15,8 @@
 #include <array>
 
 // The spinners VScroll1_0 … VScroll1_4 are the data file's spinners Density … Tubes.
-inline constexpr int Form1SpinnerCount = static_cast<int>(SpinnerId::Tubes) + 1;
-inline constexpr std::size_t TubesSpinner = static_cast<std::size_t>(SpinnerId::Tubes);
+inline constexpr int Form1SpinnerCount = static_cast<int>(datafile::SpinnerId::Tubes) + 1;
+inline constexpr std::size_t TubesSpinner = static_cast<std::size_t>(datafile::SpinnerId::Tubes);
 
 // The main window's title, screen position, client size and controls.
 extern const WindowLayout Form1Layout;

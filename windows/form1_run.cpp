@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+using datafile::Field;
+
 namespace {
 
 QWidget* focusControl(const Form1Ui& ui, calc::InputField field)

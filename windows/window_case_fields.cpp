@@ -16,6 +16,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using datafile::Field;
+using datafile::SpinnerId;
+using datafile::ButtonId;
+
 namespace {
 
 int offset(Field field, Field first) { return static_cast<int>(field) - static_cast<int>(first); }

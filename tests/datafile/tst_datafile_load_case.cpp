@@ -10,6 +10,10 @@
 
 #include <sys/stat.h>
 
+using datafile::Field;
+using datafile::SpinnerId;
+using datafile::ButtonId;
+
 using namespace datafile;
 
 namespace {
@@ -323,7 +327,6 @@ private slots:
         QCOMPARE(fields.log(), QStringList());
     }
 };
-
 
 QTEST_GUILESS_MAIN(TestLoadCase)
 #include "tst_datafile_load_case.moc"

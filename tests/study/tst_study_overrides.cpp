@@ -13,6 +13,9 @@
 
 #include <bit>
 
+using datafile::Field;
+using datafile::ArrayField;
+
 using Pairs = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Pairs)
 

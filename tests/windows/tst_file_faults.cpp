@@ -34,6 +34,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using datafile::Field;
+
 namespace {
 
 const QByteArray OldContent = QByteArrayLiteral("the earlier file\r\n");

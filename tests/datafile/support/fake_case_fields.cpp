@@ -7,6 +7,11 @@
 
 #include <QLatin1StringView>
 
+using datafile::Field;
+using datafile::SpinnerId;
+using datafile::ButtonId;
+using datafile::ArrayField;
+
 namespace {
 
 constexpr int Int16Maximum = 32767;
