@@ -39,6 +39,8 @@
 #include <memory>
 #include <vector>
 
+using namespace windows;
+
 namespace {
 
 // Fresh main windows per tool window figure; odd, so that the median is one of them.

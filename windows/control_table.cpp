@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace windows {
+
 namespace {
 
 const QColor yellow(255, 255, 0);
@@ -218,3 +220,5 @@ void SetTabOrder(std::initializer_list<QWidget*> order)
         previous = &next;
     }
 }
+
+}  // namespace windows

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace windows {
+
 enum class ControlKind {
     Label,
     BoxedLabel,   // label with a single sunken border
@@ -188,3 +190,5 @@ QString ObjectName(const ControlRow& row);
 
 // Makes Tab move through the controls in the order given.
 void SetTabOrder(std::initializer_list<QWidget*> order);
+
+}  // namespace windows

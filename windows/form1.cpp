@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace windows {
+
 Form1::Form1(AppState& state, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -121,3 +123,5 @@ void Form1::closeEvent(QCloseEvent* event)
             window->hide();
     event->accept();
 }
+
+}  // namespace windows

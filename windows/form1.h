@@ -9,13 +9,16 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
+
+namespace windows {
+
 struct AppState;
 class Dialogs;
 class Parts;
 class Kakudai;
 class Frmsttik;
 class FrmAbout;
-class QAction;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -83,3 +86,5 @@ private:
     QPointer<FrmAbout> about_;
     QString dialogFileName_;  // the file dialog's name, shared by open and save
 };
+
+}  // namespace windows

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace windows {
+
 using datafile::SpinnerId;
 
 void Form1::connectInputs()
@@ -50,3 +52,5 @@ void Form1::spinnerChanged(int index)
     fields.setText(datafile::SpinnerField(spinner),
                    datafile::SpinnerText(spinner, ui_.VScroll1[static_cast<std::size_t>(index)]->value()));
 }
+
+}  // namespace windows

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace windows {
+
 namespace {
 
 using K = ControlKind;
@@ -106,3 +108,5 @@ Form1Ui BindForm1Ui(const Controls& controls)
         .fileclose = controls.at<QPushButton>(RowOf(Rows, "fileclose")),
     };
 }
+
+}  // namespace windows

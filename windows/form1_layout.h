@@ -14,6 +14,8 @@
 
 #include <array>
 
+namespace windows {
+
 // The spinners VScroll1_0 … VScroll1_4 are the data file's spinners Density … Tubes.
 inline constexpr int Form1SpinnerCount = static_cast<int>(datafile::SpinnerId::Tubes) + 1;
 inline constexpr std::size_t TubesSpinner = static_cast<std::size_t>(datafile::SpinnerId::Tubes);
@@ -50,3 +52,5 @@ struct Form1Ui {
 };
 
 Form1Ui BindForm1Ui(const Controls& controls);
+
+}  // namespace windows

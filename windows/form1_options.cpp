@@ -22,6 +22,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace windows {
+
 void Form1::connectOptions()
 {
     for (CheckBox* check : ui_.Check1)
@@ -115,3 +117,5 @@ void Form1::enterMixer(const QString& diameter, const QString& length)
     ui_.Text2->setText(length);
     state_.mixerReady = true;
 }
+
+}  // namespace windows

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+namespace windows {
+
 using datafile::Field;
 
 namespace {
@@ -71,3 +73,5 @@ void Form1::calculate()
     ui_.List1->addItem(result.listEntry);
     state_.modified = true;
 }
+
+}  // namespace windows

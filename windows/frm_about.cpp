@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace windows {
+
 FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, ToolWindowFlags)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -26,3 +28,5 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, ToolWindowFlags)
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     connect(this, &QDialog::rejected, this, &QDialog::close);
 }
+
+}  // namespace windows

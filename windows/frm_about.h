@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+namespace windows {
+
 class FrmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -17,3 +19,5 @@ private:
     Controls controls_;
     FrmAboutUi ui_{};
 };
+
+}  // namespace windows

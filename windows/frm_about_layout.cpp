@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace windows {
+
 namespace {
 
 using K = ControlKind;
@@ -35,3 +37,5 @@ FrmAboutUi BindFrmAboutUi(const Controls& controls)
         .cmdOK = controls.at<QPushButton>(RowOf(Rows, "cmdOK")),
     };
 }
+
+}  // namespace windows

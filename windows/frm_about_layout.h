@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace windows {
+
 // The About box's title, position, client size and controls.
 extern const WindowLayout FrmAboutLayout;
 
@@ -14,3 +16,5 @@ struct FrmAboutUi {
 };
 
 FrmAboutUi BindFrmAboutUi(const Controls& controls);
+
+}  // namespace windows

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace windows {
+
 Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
     : QWidget(owner, ToolWindowFlags), dialogs_(dialogs)
 {
@@ -101,3 +103,5 @@ void Frmsttik::closeEvent(QCloseEvent* event)
 {
     CloseAsCancel(event, ui_.Command2);
 }
+
+}  // namespace windows

@@ -12,6 +12,8 @@
 
 #include <array>
 
+namespace windows {
+
 class Dialogs;
 
 class Frmsttik : public QWidget {
@@ -45,3 +47,5 @@ private:
     FrmsttikUi ui_{};
     calc::MixerEntryTexts savedMixer_;  // the fields as the last 入力 took them, for ｷｬﾝｾﾙ
 };
+
+}  // namespace windows

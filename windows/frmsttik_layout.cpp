@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace windows {
+
 namespace {
 
 using K = ControlKind;
@@ -71,3 +73,5 @@ FrmsttikUi BindFrmsttikUi(const Controls& controls)
         .Text1 = controls.at<TextBox>(RowsOf<calc::MixerEntryFieldCount>(Rows, "Text1")),
     };
 }
+
+}  // namespace windows

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace windows {
+
 // The static mixer window's title, client size and controls; it has no position of its own.
 extern const WindowLayout FrmsttikLayout;
 
@@ -23,3 +25,5 @@ struct FrmsttikUi {
 };
 
 FrmsttikUi BindFrmsttikUi(const Controls& controls);
+
+}  // namespace windows

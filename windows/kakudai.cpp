@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace windows {
+
 namespace {
 
 // The first pair that does not really widen or narrow, or that has the marker
@@ -134,3 +136,5 @@ void Kakudai::closeEvent(QCloseEvent* event)
 {
     CloseAsCancel(event, ui_.Command2);
 }
+
+}  // namespace windows

@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace windows {
+
 class Dialogs;
 
 class Kakudai : public QWidget {
@@ -43,3 +45,5 @@ private:
     int activeField_ = 0;                 // the field the last click emptied, which a pick fills
     calc::DiameterTexts savedDiameters_;  // the fields as the last OK took them, for cancel
 };
+
+}  // namespace windows

@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+namespace windows {
+
 namespace {
 
 using K = ControlKind;
@@ -95,3 +97,5 @@ KakudaiUi BindKakudaiUi(const Controls& controls)
         .Command2 = controls.at<QPushButton>(RowOf(Rows, "Command2")),
     };
 }
+
+}  // namespace windows

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace windows {
+
 // The expansion and contraction window's title, position, client size and controls.
 extern const WindowLayout KakudaiLayout;
 
@@ -20,3 +22,5 @@ struct KakudaiUi {
 };
 
 KakudaiUi BindKakudaiUi(const Controls& controls);
+
+}  // namespace windows

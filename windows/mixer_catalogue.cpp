@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace windows {
+
 namespace {
 
 // Inch size, housing schedule, inner diameter (mm), module length (m), KOL,
@@ -53,3 +55,5 @@ calc::MixerEntryTexts CutMixerRow(const QString& row)
     }
     return texts;
 }
+
+}  // namespace windows

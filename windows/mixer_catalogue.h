@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace windows {
+
 inline constexpr int MixerCatalogueRowCount = 19;
 inline constexpr int MixerCatalogueRowLength = 54;
 
@@ -35,3 +37,5 @@ QStringList MixerCatalogue();
 
 // The five field texts of a row.
 calc::MixerEntryTexts CutMixerRow(const QString& row);
+
+}  // namespace windows

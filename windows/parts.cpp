@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace windows {
+
 Parts::Parts(QWidget* owner) : QWidget(owner, ToolWindowFlags)
 {
     setObjectName(QStringLiteral("parts"));
@@ -125,3 +127,5 @@ void Parts::closeEvent(QCloseEvent* event)
 {
     CloseAsCancel(event, ui_.Command3);
 }
+
+}  // namespace windows

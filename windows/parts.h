@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace windows {
+
 class Parts : public QWidget {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     QString savedStraightText_;  // Text9 as entered, for a length its number text cannot stand for
     bool entered_ = false;       // 入力 has taken a snapshot
 };
+
+}  // namespace windows

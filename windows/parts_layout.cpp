@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace windows {
+
 namespace {
 
 using K = ControlKind;
@@ -88,3 +90,5 @@ PartsUi BindPartsUi(const Controls& controls)
         .Command3 = controls.at<QPushButton>(RowOf(Rows, "Command3")),
     };
 }
+
+}  // namespace windows

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace windows {
+
 // The spinner VScroll1_8 steps the straight length Text9; VScroll1_0 … VScroll1_7 the fitting counts.
 inline constexpr int StraightLengthRow = calc::FittingCount;
 
@@ -28,3 +30,5 @@ struct PartsUi {
 };
 
 PartsUi BindPartsUi(const Controls& controls);
+
+}  // namespace windows

@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace windows {
+
 void InstallFontSubstitutions()
 {
     QFont::insertSubstitutions(QString::fromUtf16(ProportionalFamily),
@@ -23,3 +25,5 @@ void InstallJapaneseTranslations(QApplication& application)
     else
         delete translator;
 }
+
+}  // namespace windows

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace windows {
+
 using datafile::Field;
 using datafile::SpinnerId;
 using datafile::ButtonId;
@@ -173,3 +175,5 @@ void WindowCaseFields::setEnabled(ButtonId button, bool enabled)
         break;
     }
 }
+
+}  // namespace windows

@@ -6,8 +6,11 @@
 
 #include <optional>
 
-class Form1;
 class QWidget;
+
+namespace windows {
+
+class Form1;
 
 class WindowCaseFields : public datafile::CaseFields {
 public:
@@ -30,3 +33,5 @@ private:
 
     Form1& form1_;
 };
+
+}  // namespace windows

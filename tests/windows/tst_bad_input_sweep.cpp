@@ -36,6 +36,8 @@
 #include <map>
 #include <memory>
 
+using namespace windows;
+
 namespace {
 
 enum class Window { Form1, Parts, Kakudai, Frmsttik };

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace windows;
+
 namespace {
 
 const QString FixtureDir = FixturePath(QStringLiteral("batch"));

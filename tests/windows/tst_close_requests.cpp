@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+using namespace windows;
+
 namespace {
 
 struct ToolCase {

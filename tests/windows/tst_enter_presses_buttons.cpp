@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 
+using namespace windows;
+
 class TestEnterPressesButtons : public QObject {
     Q_OBJECT
 private slots:

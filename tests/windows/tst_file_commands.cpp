@@ -30,6 +30,8 @@
 #include <map>
 #include <memory>
 
+using namespace windows;
+
 namespace {
 
 struct Program : Form1Fixture {

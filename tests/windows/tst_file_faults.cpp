@@ -34,6 +34,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using namespace windows;
+
 using datafile::Field;
 
 namespace {

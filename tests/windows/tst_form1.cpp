@@ -14,6 +14,8 @@
 
 #include <utility>
 
+using namespace windows;
+
 namespace {
 
 // Field name and the text typed over it; an empty text clears the field.

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QPointer>
 
+using namespace windows;
+
 namespace {
 
 const QStringList MixerDisabled = {QStringLiteral("TextD"), QStringLiteral("InpB"), QStringLiteral("Combo1"),

@@ -15,6 +15,8 @@
 
 #include <array>
 
+using namespace windows;
+
 using Fields = std::array<QString, 5>;
 Q_DECLARE_METATYPE(Fields)
 

@@ -16,6 +16,8 @@
 
 #include <utility>
 
+using namespace windows;
+
 namespace {
 
 const QString Marker = QStringLiteral("無限大");

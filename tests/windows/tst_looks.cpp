@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QImage>
 
+using namespace windows;
+
 namespace {
 
 const QColor Yellow(255, 255, 0);

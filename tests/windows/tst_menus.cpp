@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPointer>
 
+using namespace windows;
+
 namespace {
 
 FrmAbout* openAbout(Form1Fixture& f)

@@ -32,6 +32,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace windows;
+
 namespace {
 
 // A named pipe that tells whether anybody opened it. Rich text would load

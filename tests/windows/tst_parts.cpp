@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+using namespace windows;
+
 namespace {
 
 // How many lower-arrow clicks each fitting row gets, rows 0 to 7.

@@ -29,6 +29,8 @@
 
 #include <memory>
 
+using namespace windows;
+
 namespace {
 
 struct Program : Form1Fixture {

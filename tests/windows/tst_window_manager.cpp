@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QtTest>
 
+using namespace windows;
+
 namespace {
 
 // A private X display with a window manager, for the life of the test.

@@ -6,7 +6,11 @@
 
 class QLabel;
 
+namespace windows {
+
 // Changes only the painting: the label keeps its plain text, font and
 // horizontal alignment; the lines are centred vertically in the label, and a
 // line feed in the text starts a new line. For labels without a frame.
 void WrapTightly(QLabel* label);
+
+}  // namespace windows

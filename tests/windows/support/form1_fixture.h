@@ -58,7 +58,7 @@ inline QString ShownText(QWidget* control)
         return combo->currentText();
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
-    if (auto* report = qobject_cast<ReportBox*>(control))
+    if (auto* report = qobject_cast<windows::ReportBox*>(control))
         return report->text();
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         return button->text();
@@ -66,9 +66,9 @@ inline QString ShownText(QWidget* control)
 }
 
 struct Form1Fixture {
-    AppState state;
+    windows::AppState state;
     ScriptedDialogs dialogs;
-    Form1 window{state, dialogs};
+    windows::Form1 window{state, dialogs};
 
     [[nodiscard]] bool open()
     {
@@ -90,7 +90,7 @@ struct Form1Fixture {
         return get<QLineEdit>(name);
     }
     QString text(const QString& name) const { return ShownText(control(name)); }
-    QString report() const { return get<ReportBox>(QStringLiteral("Text3"))->text(); }
+    QString report() const { return get<windows::ReportBox>(QStringLiteral("Text3"))->text(); }
     QListWidget* list() const { return get<QListWidget>(QStringLiteral("List1")); }
     QStringList entries() const
     {
@@ -129,8 +129,8 @@ struct Form1Fixture {
     QString focusedControl() const
     {
         for (QWidget* widget = window.focusWidget(); widget && widget != &window; widget = widget->parentWidget())
-            for (const ControlRow& row : Form1Layout.rows)
-                if (widget->objectName() == ObjectName(row))
+            for (const windows::ControlRow& row : windows::Form1Layout.rows)
+                if (widget->objectName() == windows::ObjectName(row))
                     return widget->objectName();
         return QString();
     }
