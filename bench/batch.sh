@@ -110,6 +110,8 @@ for n in "${scales[@]}"; do
   done
   awk -v c="${per_file[0]}" -v p="${per_file[1]}" -v cc="${cpu_file[0]}" -v cp="${cpu_file[1]}" -v n="$n" 'BEGIN {
     r = p / c
+    # Below about 1,000 files the start-up runs vary by more than the work.
+    if (n < 1000 || p <= 0 || c <= 0) { printf "%8s  too few files for a per-file ratio (the start-up noise is larger)\n", n; exit }
     printf "%8s  per-file ratio peer / quelmar-calc: %.1f (CPU time %.1f); target >= 5: %s\n", n, r, cp / cc, (r >= 5 ? "met" : "NOT MET") }'
   calc_p=$(sed -n 2p "$work/calc.csv" | cut -d, -f7)
   peer_p=$(sed -n 2p "$work/peer.csv" | cut -d, -f3 | tr -d '\r')
