@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using namespace windows;
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+using datafile::Field;
+
 namespace batch {
 
 QString VisibleMessage(const QString& message)

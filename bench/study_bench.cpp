@@ -1,27 +1,33 @@
-// A 1,000-point sweep of the flow over the worked example (27.6 mm, 10 m,
-// 0.001 mm, 1000 kg/m³, 1 cP), against its floor: 1,000 bare calculation
+// A 1,000-point sweep of the flow over the reference case (shared/reference_case.h), against its floor: 1,000 bare calculation
 // runs of the same case (figures only, as the sweep's points), with nothing
 // loaded, typed or copied.
 #include "study/compute_case.h"
 #include "study/sweep.h"
 
 #include "calc/calculation_run.h"
+#include "shared/reference_case.h"
 
 #include <benchmark/benchmark.h>
+
+using datafile::Field;
+using datafile::ArrayField;
 
 namespace {
 
 constexpr int Points = 1000;
 
-datafile::CaseFile WorkedExample()
+datafile::CaseFile ReferenceCase()
 {
     datafile::CaseFile file;
-    const std::pair<Field, const char*> values[] = {
-        {Field::TextD, "27.6"}, {Field::Text2, "10"},    {Field::Combo2, "0.001"}, {Field::Textden, "1000"},
-        {Field::Textvis, "1"},  {Field::TextV, "2"},     {Field::TextH, "0"},      {Field::honsu, "0"},
-        {Field::Check1_0, "0"}, {Field::Check1_1, "0"},  {Field::Text9, "0"}};
+    const std::pair<Field, QString> values[] = {
+        {Field::TextD, reference_case::Diameter},     {Field::Text2, reference_case::Length},
+        {Field::Combo2, reference_case::Roughness},   {Field::Textden, reference_case::Density},
+        {Field::Textvis, reference_case::Viscosity},  {Field::TextV, reference_case::Flow},
+        {Field::TextH, QStringLiteral("0")},          {Field::honsu, QStringLiteral("0")},
+        {Field::Check1_0, QStringLiteral("0")},       {Field::Check1_1, QStringLiteral("0")},
+        {Field::Text9, QStringLiteral("0")}};
     for (const auto& [field, text] : values)
-        file.setValue(field, QString::fromLatin1(text));
+        file.setValue(field, text);
     for (int i = 0; i < 8; ++i)
         file.setValue(ArrayField(Field::PartsLabel2_0, i), QStringLiteral("0"));
     return file;
@@ -29,7 +35,7 @@ datafile::CaseFile WorkedExample()
 
 void SweepOfTheFlow(benchmark::State& state)
 {
-    const datafile::CaseFile file = WorkedExample();
+    const datafile::CaseFile file = ReferenceCase();
     QString problem;
     const study::Sweep sweep = *study::ParseSweep(QStringLiteral("V=0.5:20:%1").arg(Points), problem);
     for (auto _ : state) {

@@ -11,6 +11,8 @@
 // process, which also pays for glyphs and fonts no earlier window needed, is
 // printed beside it.
 
+#include "shared/reference_case.h"
+#include "support/form1_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "windows/app_state.h"
 #include "windows/controls/check_box.h"
@@ -37,21 +39,14 @@
 #include <memory>
 #include <vector>
 
+using namespace windows;
+
 namespace {
 
 // Fresh main windows per tool window figure; odd, so that the median is one of them.
 constexpr int FreshWindows = 21;
 
-struct Program {
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window = std::make_unique<Form1>(state, dialogs);
-
-    template <typename T>
-    T* get(const char* name) const
-    {
-        return window->controls().get<T>(QLatin1String(name));
-    }
+struct Program : Form1Fixture {
     void setText(const char* name, const QString& text) const { get<QLineEdit>(name)->setText(text); }
 };
 
@@ -126,12 +121,12 @@ double firstInProcess(const std::vector<double>& milliseconds)
     return first.value(row);
 }
 
-// The worked example: 27.6 mm, 10 m, 2 m³/h; its list entry is 3.828781 kPa.
-void enterWorkedExample(const Program& p)
+// The reference case (shared/reference_case.h); the others of its texts are the initial ones.
+void enterReferenceCase(const Program& p)
 {
-    p.setText("TextD", QStringLiteral("27.6"));  // rewrites Text2, so Text2 comes after it
-    p.setText("Text2", QStringLiteral("10"));
-    p.setText("TextV", QStringLiteral("2"));
+    p.setText("TextD", reference_case::Diameter);  // rewrites Text2, so Text2 comes after it
+    p.setText("Text2", reference_case::Length);
+    p.setText("TextV", reference_case::Flow);
 }
 
 // A case with values in every window, differing by variant, so that each
@@ -139,7 +134,7 @@ void enterWorkedExample(const Program& p)
 void fillCase(Program& p, int variant)
 {
     const bool second = variant != 0;
-    Form1& w = *p.window;
+    Form1& w = p.window;
     QVERIFY(p.get<ListCombo>("Combo1")->trySetText(second ? QStringLiteral("2B") : QStringLiteral("1 1/2B")));
     p.setText("TextD", second ? QStringLiteral("52.9") : QStringLiteral("41.6"));
     p.get<QComboBox>("Combo2")->setEditText(second ? QStringLiteral("0.01") : QStringLiteral("0.0457"));
@@ -200,7 +195,7 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             Program p;
-            QVERIFY(showAndPaint(*p.window));
+            QVERIFY(showAndPaint(p.window));
             times.push_back(timer.nsecsElapsed() / 1e6);
         }
         qInfo("first in this process %.2f ms, slowest %.2f ms of %d", firstInProcess(times),
@@ -229,10 +224,10 @@ private slots:
         std::vector<double> times;
         for (int i = 0; i < FreshWindows; ++i) {
             Program p;
-            QVERIFY(showAndPaint(*p.window));
+            QVERIFY(showAndPaint(p.window));
             if (mixerOption)
                 QTest::mouseClick(p.get<CheckBox>("Check1_1"), Qt::LeftButton);
-            auto* opener = p.window->controls().get<QPushButton>(button);
+            auto* opener = p.window.controls().get<QPushButton>(button);
             QVERIFY(opener->isVisible());
             PaintWatch watch(window);
             QElapsedTimer timer;
@@ -252,8 +247,8 @@ private slots:
     void calculate()
     {
         Program p;
-        QVERIFY(showAndPaint(*p.window));
-        enterWorkedExample(p);
+        QVERIFY(showAndPaint(p.window));
+        enterReferenceCase(p);
         auto* button = p.get<QPushButton>("Calcb");
         auto* list = p.get<QListWidget>("List1");
         auto* report = p.get<ReportBox>("Text3");
@@ -271,14 +266,14 @@ private slots:
     void calculateAndPaint()
     {
         Program p;
-        QVERIFY(showAndPaint(*p.window));
-        enterWorkedExample(p);
+        QVERIFY(showAndPaint(p.window));
+        enterReferenceCase(p);
         auto* button = p.get<QPushButton>("Calcb");
         auto* list = p.get<QListWidget>("List1");
         QBENCHMARK {
             list->clear();
             QTest::mouseClick(button, Qt::LeftButton);
-            p.window->repaint();
+            p.window.repaint();
         }
         QCOMPARE(list->item(0)->text(), QStringLiteral("3.828781"));
     }
@@ -300,15 +295,15 @@ private slots:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("case.txt"));
         Program p;
-        QVERIFY(showAndPaint(*p.window));
+        QVERIFY(showAndPaint(p.window));
         fillCase(p, 0);
         QBENCHMARK {
             p.dialogs.fileNames.push_back(path);
-            p.window->saveCommand();
+            p.window.saveCommand();
         }
         QVERIFY2(p.dialogs.shown.isEmpty(), qPrintable(p.dialogs.lastText()));
         QVERIFY(QFile::exists(path));
-        QCOMPARE(p.window->windowTitle(), QStringLiteral("quelmar - case.txt"));
+        QCOMPARE(p.window.windowTitle(), QStringLiteral("quelmar - case.txt"));
     }
 
     // ファイル → 開く of such a case into a main window whose tool windows
@@ -324,20 +319,20 @@ private slots:
             Program writer;
             fillCase(writer, variant);
             writer.dialogs.fileNames.push_back(paths.at(variant));
-            writer.window->saveCommand();
+            writer.window.saveCommand();
             QVERIFY2(writer.dialogs.shown.isEmpty(), qPrintable(writer.dialogs.lastText()));
             diameters << writer.get<QLineEdit>("TextD")->text();
         }
         QVERIFY(diameters.at(0) != diameters.at(1));
         Program p;
-        QVERIFY(showAndPaint(*p.window));
-        (void)p.window->parts();
-        (void)p.window->kakudai();
-        (void)p.window->frmsttik();
+        QVERIFY(showAndPaint(p.window));
+        (void)p.window.parts();
+        (void)p.window.kakudai();
+        (void)p.window.frmsttik();
         int next = 0;
         QBENCHMARK {
             p.dialogs.fileNames.push_back(paths.at(next));
-            p.window->openCommand();
+            p.window.openCommand();
             next = 1 - next;
         }
         QVERIFY2(p.dialogs.shown.isEmpty(), qPrintable(p.dialogs.lastText()));

@@ -38,8 +38,9 @@ AreaChangeTerms ExpansionTerms(float V, const DiameterTexts& d)
 {
     AreaChangeTerms terms;
     for (int r = 0; r < AreaChangeRowCount; ++r) {
-        const QString& before = d[static_cast<std::size_t>(r)];
-        const QString& after = d[static_cast<std::size_t>(r + 5)];
+        const DiameterPair fields = ExpansionFields(r);
+        const QString& before = d[static_cast<std::size_t>(fields.before)];
+        const QString& after = d[static_cast<std::size_t>(fields.after)];
         if (!usable(before))
             continue;
         AreaChangeTerm row;
@@ -61,8 +62,9 @@ AreaChangeTerms ContractionTerms(float V, const DiameterTexts& d)
 {
     AreaChangeTerms terms;
     for (int r = 0; r < AreaChangeRowCount; ++r) {
-        const QString& before = d[static_cast<std::size_t>(10 + r)];
-        const QString& after = d[static_cast<std::size_t>(15 + r)];
+        const DiameterPair fields = ContractionFields(r);
+        const QString& before = d[static_cast<std::size_t>(fields.before)];
+        const QString& after = d[static_cast<std::size_t>(fields.after)];
         AreaChangeTerm row;
         if (IsInfinityMarker(before)) {
             if (!usable(after))

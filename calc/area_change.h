@@ -18,11 +18,30 @@
 
 namespace calc {
 
-// The twenty fields in window order: expansion row r is (r, r + 5),
-// contraction row r is (10 + r, 15 + r), r = 0 … 4.
-using DiameterTexts = std::array<QString, 20>;
-
+// Five expansion rows and five contraction rows of two diameters each.
 inline constexpr int AreaChangeRowCount = 5;
+inline constexpr int DiameterFieldCount = 4 * AreaChangeRowCount;
+
+// The twenty fields in window order: the expansions' before and after
+// columns, then the contractions' before and after columns.
+using DiameterTexts = std::array<QString, DiameterFieldCount>;
+
+// The fields of one row of diameters: before and after the change.
+struct DiameterPair {
+    int before;
+    int after;
+};
+
+// Expansion row r is the fields (r, r + 5), contraction row r the fields (10 + r, 15 + r).
+constexpr DiameterPair ExpansionFields(int row) { return {row, AreaChangeRowCount + row}; }
+constexpr DiameterPair ContractionFields(int row)
+{
+    return {2 * AreaChangeRowCount + row, 3 * AreaChangeRowCount + row};
+}
+constexpr DiameterPair AreaChangeFields(bool expansion, int row)
+{
+    return expansion ? ExpansionFields(row) : ContractionFields(row);
+}
 
 // One row that adds to its sum: the velocities before and after the change
 // of bore (0 in a tank), the contraction coefficient K (0 for an expansion)

@@ -75,11 +75,11 @@ RunResult ComputeRun(const RunInput& in)
         return refused(Refusal{RefusalKind::MixerNotEntered, {}, {}, {}});
 
     const float flow = c.multi ? static_cast<float>(static_cast<double>(c.V) / c.N) : c.V;
-    float Re = 0, u = 0, f = 0;
-    FrictionLossOutcome outcome;
-    const float Ef = FrictionLoss(flow, c.D, c.rho, c.mu, c.e, Re, u, c.L, f, &outcome);
-    if (!outcome.completed)
+    const FrictionLossResult friction =
+        FrictionLoss({.V = flow, .D = c.D, .rho = c.rho, .mu = c.mu, .e = c.e, .L = c.L});
+    if (!friction.outcome.completed)
         return cannotCompute();
+    const float Ef = friction.E, Re = friction.Re;
 
     const double elevation = Gravity * H;
     float E = 0;
@@ -100,12 +100,12 @@ RunResult ComputeRun(const RunInput& in)
         E = static_cast<float>(static_cast<double>(Ef) + *expansion + *contraction + elevation);
     }
 
-    figures.u = u;
+    figures.u = friction.u;
     figures.Re = Re;
-    figures.laminar = outcome.laminar;
+    figures.laminar = friction.outcome.laminar;
     // Not part of the report, so an extreme laminar case whose 16 / Re leaves
     // the float range is still reported; the factor is then infinite.
-    figures.fanning = outcome.laminar ? static_cast<float>(16.0 / Re) : f;
+    figures.fanning = friction.f ? *friction.f : static_cast<float>(16.0 / Re);
     figures.E = E;
     figures.EKgf = static_cast<float>(E * 0.10197);
     figures.P = static_cast<float>(static_cast<double>(E) * c.rho);

@@ -27,10 +27,10 @@ struct RunInput {
     QString length;         // Text2, m
     QString tubes;          // caption of honsu, N
     QString height;         // TextH, m
-    int multiTube = 0;      // value of Check1(0): 0, 1, or 2 (grayed, from a data file)
-    int staticMixer = 0;    // value of Check1(1)
-    DiameterTexts diameters;            // kakudai Text1(0..19)
-    MixerCoefficientTexts coefficients; // frmsttik Text1(2..4)
+    int multiTube = 0;      // value of Check1_0: 0, 1, or 2 (grayed, from a data file)
+    int staticMixer = 0;    // value of Check1_1
+    DiameterTexts diameters;            // kakudai Text1_0 … Text1_19
+    MixerCoefficientTexts coefficients; // frmsttik Text1_2 … Text1_4
     bool mixerReady = false;
 };
 

@@ -9,12 +9,13 @@ bool finite(float value) { return std::isfinite(value); }
 
 }  // namespace
 
-float FrictionLoss(float V, float D, float rho, float mu, float e, float& Re, float& u, float L, float& f,
-                   FrictionLossOutcome* outcome)
+FrictionLossResult FrictionLoss(const PipeFlow& pipe)
 {
-    FrictionLossOutcome local;
-    FrictionLossOutcome& result = outcome ? *outcome : local;
-    result = FrictionLossOutcome{};
+    const float V = pipe.V, D = pipe.D, rho = pipe.rho, mu = pipe.mu, e = pipe.e, L = pipe.L;
+    FrictionLossResult loss;
+    FrictionLossOutcome& result = loss.outcome;
+    float& u = loss.u;
+    float& Re = loss.Re;
 
     const double radius = static_cast<double>(D) / 2;
     u = static_cast<float>(static_cast<double>(V) / 3600 / (radius * radius * 3.14));
@@ -22,9 +23,9 @@ float FrictionLoss(float V, float D, float rho, float mu, float e, float& Re, fl
 
     if (Re <= LaminarReynoldsLimit) {
         result.laminar = true;
-        const float E = static_cast<float>(32.0 * u * L * mu / (static_cast<double>(D) * D * rho));
-        result.completed = finite(u) && finite(Re) && finite(E);
-        return E;
+        loss.E = static_cast<float>(32.0 * u * L * mu / (static_cast<double>(D) * D * rho));
+        result.completed = finite(u) && finite(Re) && finite(loss.E);
+        return loss;
     }
 
     const double ln10 = std::log(10.0);
@@ -40,18 +41,19 @@ float FrictionLoss(float V, float D, float rho, float mu, float e, float& Re, fl
         ++result.updates;
         if (!(argument > 0.0)) {
             result.completed = false;
-            return 0.0f;
+            return loss;
         }
         x = static_cast<float>(-4.0 * std::log(argument) / ln10);
         if (!finite(x) || !finite(g)) {
             result.completed = false;
-            return 0.0f;
+            return loss;
         }
     }
-    f = static_cast<float>(1.0 / (static_cast<double>(g) * g));
-    const float E = static_cast<float>(2.0 * f * u * u * L / D);
-    result.completed = finite(u) && finite(Re) && finite(f) && finite(E);
-    return E;
+    const float f = static_cast<float>(1.0 / (static_cast<double>(g) * g));
+    loss.f = f;
+    loss.E = static_cast<float>(2.0 * f * u * u * L / D);
+    result.completed = finite(u) && finite(Re) && finite(f) && finite(loss.E);
+    return loss;
 }
 
 }  // namespace calc

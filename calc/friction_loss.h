@@ -15,6 +15,8 @@
 // Worked example: V = 2, D = 0.0276, ρ = 1000, μ = 0.001, e = 1e-6, L = 10
 // gives u ≈ 0.929051, Re ≈ 25641.8, 15 updates, f ≈ 0.0061215, E ≈ 3.82878.
 
+#include <optional>
+
 namespace calc {
 
 // The largest Reynolds number that is still laminar flow; the boundary itself is laminar.
@@ -29,10 +31,20 @@ struct FrictionLossOutcome {
     bool laminar = false;  // the Hagen–Poiseuille branch was taken
 };
 
-// Arguments in this order: V, D, ρ, μ, e, out Re, out u, L, out f.
-// D, ρ and μ must not be zero (the input check refuses them). In laminar
-// flow f keeps the value the caller passed in.
-float FrictionLoss(float V, float D, float rho, float mu, float e, float& Re, float& u, float L, float& f,
-                   FrictionLossOutcome* outcome = nullptr);
+// One pipe and its flow, in the units above.
+struct PipeFlow {
+    float V = 0, D = 0, rho = 0, mu = 0, e = 0, L = 0;
+};
+
+struct FrictionLossResult {
+    float E = 0;              // J/kg
+    float Re = 0;
+    float u = 0;              // m/s
+    std::optional<float> f;   // the Fanning factor; turbulent flow only
+    FrictionLossOutcome outcome;
+};
+
+// D, ρ and μ must not be zero (the input check refuses them).
+FrictionLossResult FrictionLoss(const PipeFlow& pipe);
 
 }  // namespace calc

@@ -10,7 +10,7 @@
 
 namespace calc {
 
-// Text1(0..4) of the mixer window: inner diameter (mm), module length (m),
+// Text1_0 … Text1_4 of the mixer window: inner diameter (mm), module length (m),
 // KOL, K'OL, KOT.
 inline constexpr int MixerEntryFieldCount = 5;
 inline constexpr int FirstMixerCoefficientField = 2;

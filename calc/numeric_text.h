@@ -13,8 +13,8 @@ namespace calc {
 // wherever they stand, then the longest prefix that forms a decimal number is
 // read: optional sign, digits, optional "." and digits, optional exponent
 // (E or e, optional sign, digits). An empty prefix reads as 0.
-// Choices: a number may start with "." (".5" is 0.5) or end with it ("5." is
-// 5); an "E" without digits after it is not part of the number ("1e" is 1).
+// A number may start with "." (".5" is 0.5) or end with it ("5." is 5); an
+// "E" without digits after it is not part of the number ("1e" is 1).
 // No other notation (radix prefixes, other exponent letters, digit grouping)
 // is accepted. A magnitude beyond the double range reads as infinity.
 double ReadNumber(const QString& text);
@@ -30,7 +30,7 @@ QString NumberText(std::int16_t value);
 
 // A 32-bit float rounded to at most seven significant digits, without
 // trailing zeros or a bare trailing ".", "0" for zero (also for -0).
-// Choice: the fixed form is used while the decimal exponent of the rounded
+// The fixed form is used while the decimal exponent of the rounded
 // value lies in -5 .. 6 (0.00001 .. 9999999); outside it the mantissa in the
 // same style is followed by "E", a sign and at least two digits ("1.5E+07",
 // "1E-06"). Halves are rounded as printf rounds the exact binary value.
@@ -44,7 +44,7 @@ std::optional<std::int16_t> RoundToInteger(const QString& text);
 
 // Renders value into the one number field of pattern, "0.00E+00" or
 // "00000.E+00"; every other character of the pattern is copied unchanged.
-// Choice: a negative value has its "-" right in front of the mantissa digits,
+// A negative value has its "-" right in front of the mantissa digits,
 // so the field grows by one character ("-3.83E+00"). A pattern without a
 // field is returned unchanged. Non-finite values render as "NaN"/"Inf" in the
 // field's place; the calculation never passes them.

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+using datafile::Field;
+using datafile::ArrayField;
+
 namespace checks {
 namespace {
 

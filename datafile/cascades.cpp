@@ -37,7 +37,7 @@ Field SpinnerField(SpinnerId spinner)
 QString SpinnerText(SpinnerId spinner, int value)
 {
     if (spinner == SpinnerId::Flow)
-        return calc::NumberText(static_cast<float>(value / 10.0));
+        return calc::NumberText(static_cast<float>(value / double(FlowSpinnerStepsPerUnit)));
     return calc::NumberText(static_cast<std::int16_t>(value));
 }
 

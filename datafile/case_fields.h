@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace datafile {
+
 enum class Field {
     // Form1
     Form1Label2_0, Form1Label2_1, Form1Label2_2, Form1Label2_3, Form1Label2_4,
@@ -20,7 +22,7 @@ enum class Field {
     PartsLabel2_0, PartsLabel2_1, PartsLabel2_2, PartsLabel2_3,
     PartsLabel2_4, PartsLabel2_5, PartsLabel2_6, PartsLabel2_7,
     Text9, Label11, Label12,
-    // kakudai Text1(0..19)
+    // kakudai Text1_0 … Text1_19, in the order of calc::DiameterTexts
     KakudaiText1_0, KakudaiText1_1, KakudaiText1_2, KakudaiText1_3, KakudaiText1_4,
     KakudaiText1_5, KakudaiText1_6, KakudaiText1_7, KakudaiText1_8, KakudaiText1_9,
     KakudaiText1_10, KakudaiText1_11, KakudaiText1_12, KakudaiText1_13, KakudaiText1_14,
@@ -33,21 +35,34 @@ enum class Field {
 // Field arithmetic for the arrays: ArrayField(Field::KakudaiText1_0, 15).
 constexpr Field ArrayField(Field first, int index) { return static_cast<Field>(static_cast<int>(first) + index); }
 
+// The spinners in the order of their controls: Form1's VScroll1_0 … VScroll1_4, then parts' VScroll1_0 … VScroll1_8.
 enum class SpinnerId {
-    Density,    // Form1 VScroll1(0)
-    Viscosity,  // Form1 VScroll1(1)
-    Flow,       // Form1 VScroll1(2), ten times the flow
-    Height,     // Form1 VScroll1(3)
-    Tubes,      // Form1 VScroll1(4)
-    Fitting0,   // parts VScroll1(0); Fitting0 + i for row i
+    Density,
+    Viscosity,
+    Flow,       // counts tenths: FlowSpinnerStepsPerUnit
+    Height,
+    Tubes,
+    Fitting0,   // the fitting counts: FittingSpinner(row)
     Fitting1, Fitting2, Fitting3, Fitting4, Fitting5, Fitting6, Fitting7,
-    StraightLength,  // parts VScroll1(8)
+    StraightLength,
 };
 
+// The flow spinner moves in steps of 0.1 m³/h.
+inline constexpr int FlowSpinnerStepsPerUnit = 10;
+
+// The spinner's steps per unit of the field it writes.
+constexpr int SpinnerStepsPerUnit(SpinnerId spinner) { return spinner == SpinnerId::Flow ? FlowSpinnerStepsPerUnit : 1; }
+
+// The spinner of the effective-length window's fitting row (0 … 7).
+constexpr SpinnerId FittingSpinner(int row)
+{
+    return static_cast<SpinnerId>(static_cast<int>(SpinnerId::Fitting0) + row);
+}
+
 enum class ButtonId {
-    PartsEnter,     // parts Command2
-    PartsCancel,    // parts Command3
-    KakudaiCancel,  // kakudai Command2
+    PartsEnter,     // parts Command2, 入力
+    PartsCancel,    // parts Command3, キャンセル
+    KakudaiCancel,  // kakudai Command2, キャンセル
 };
 
 class CaseFields {
@@ -70,3 +85,5 @@ public:
     virtual int spinnerMaximum(SpinnerId spinner) const = 0;
     virtual void setEnabled(ButtonId button, bool enabled) = 0;
 };
+
+}  // namespace datafile

@@ -4,6 +4,8 @@
 #include "datafile/field_limits.h"
 
 #include "calc/bore_table.h"
+#include "calc/effective_length.h"
+#include "calc/mixer_entry.h"
 
 namespace datafile {
 namespace {
@@ -30,10 +32,10 @@ CaseModel::CaseModel()
     texts_[Index(Field::honsu)] = QStringLiteral("0");
     texts_[Index(Field::Check1_0)] = QStringLiteral("0");
     texts_[Index(Field::Check1_1)] = QStringLiteral("0");
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < calc::FittingCount; ++i)
         texts_[Index(ArrayField(Field::PartsLabel2_0, i))] = QStringLiteral("0");
     texts_[Index(Field::Text9)] = QStringLiteral("0");
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < calc::MixerEntryFieldCount; ++i)
         texts_[Index(ArrayField(Field::FrmsttikText1_0, i))] = QStringLiteral("0");
     spinners_[Index(SpinnerId::Density)] = 1000;
     spinners_[Index(SpinnerId::Viscosity)] = 1;

@@ -10,34 +10,19 @@ namespace {
 std::int16_t Rounded(const QString& text) { return calc::RoundToInteger(text).value_or(0); }
 
 // value(field) gives the text a field holds after the load.
-template <class Value>
-CaseRunInput RunInputFrom(const Value& value)
+CaseRunInput RunInputFrom(const std::function<QString(Field)>& value)
 {
-    calc::RunInput in;
-    in.roughness = value(Field::Combo2);
-    in.diameter = value(Field::TextD);
-    in.density = value(Field::Textden);
-    in.viscosity = value(Field::Textvis);
-    in.flow = value(Field::TextV);
-    in.length = value(Field::Text2);
-    // honsu shows the value of the tube spinner, which the load sets to the rounded N.
-    in.tubes = calc::NumberText(Rounded(value(Field::honsu)));
-    in.height = value(Field::TextH);
-    in.multiTube = Rounded(value(Field::Check1_0));
-    in.staticMixer = Rounded(value(Field::Check1_1));
-    for (std::size_t i = 0; i < in.diameters.size(); ++i)
-        in.diameters[i] = value(ArrayField(Field::KakudaiText1_0, static_cast<int>(i)));
-
-    calc::MixerEntryTexts mixer;
-    for (int i = 0; i < calc::MixerEntryFieldCount; ++i)
-        mixer[i] = value(ArrayField(Field::FrmsttikText1_0, i));
-    in.coefficients = {mixer[2], mixer[3], mixer[4]};
-
+    calc::RunInput in = GatherRunInput(value, false);
     // The button that shows the mixer window is there only while the option is on.
     if (in.staticMixer != 0) {
+        calc::MixerEntryTexts mixer;
+        for (int i = 0; i < calc::MixerEntryFieldCount; ++i)
+            mixer[i] = value(ArrayField(Field::FrmsttikText1_0, i));
         if (const std::optional<calc::MixerEntryRefusal> refusal = calc::CheckMixerEntry(mixer))
             return {in, refusal->message};
-        // What 入力 writes into TextD and Text2; the later Text2 replaces the length it recomputes.
+        // What the mixer window's 入力 writes into TextD and then Text2 (Frmsttik::enter and
+        // Form1::enterMixer), taken here without writing: the case stays as it was loaded. The
+        // later Text2 replaces the length that the new TextD recomputes.
         in.diameter = mixer[0];
         in.length = mixer[1];
         in.mixerReady = true;
@@ -47,9 +32,33 @@ CaseRunInput RunInputFrom(const Value& value)
 
 }  // namespace
 
+calc::RunInput GatherRunInput(const std::function<QString(Field)>& text, bool mixerReady)
+{
+    calc::RunInput in;
+    in.roughness = text(Field::Combo2);
+    in.diameter = text(Field::TextD);
+    in.density = text(Field::Textden);
+    in.viscosity = text(Field::Textvis);
+    in.flow = text(Field::TextV);
+    in.length = text(Field::Text2);
+    // honsu shows the value of the tube spinner; a load sets the spinner to the rounded N.
+    in.tubes = calc::NumberText(Rounded(text(Field::honsu)));
+    in.height = text(Field::TextH);
+    in.multiTube = Rounded(text(Field::Check1_0));
+    in.staticMixer = Rounded(text(Field::Check1_1));
+    for (std::size_t i = 0; i < in.diameters.size(); ++i)
+        in.diameters[i] = text(ArrayField(Field::KakudaiText1_0, static_cast<int>(i)));
+    const auto coefficient = [&text](int i) {
+        return text(ArrayField(Field::FrmsttikText1_0, calc::FirstMixerCoefficientField + i));
+    };
+    in.coefficients = {coefficient(0), coefficient(1), coefficient(2)};
+    in.mixerReady = mixerReady;
+    return in;
+}
+
 CaseRunInput RunInputOf(const CaseFile& file)
 {
-    return RunInputFrom([&file](Field field) -> const QString& { return file.value(field); });
+    return RunInputFrom([&file](Field field) { return file.value(field); });
 }
 
 CaseRunInput RunInputOf(const CaseFields& fields)

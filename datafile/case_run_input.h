@@ -9,9 +9,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace datafile {
+
+// What 計算 reads, from the text of each field as it stands; mixerReady as
+// the caller knows it. The windows' 計算 and the data file's replay both
+// gather through this.
+calc::RunInput GatherRunInput(const std::function<QString(Field)>& text, bool mixerReady);
 
 struct CaseRunInput {
     calc::RunInput input;

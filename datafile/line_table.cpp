@@ -1,5 +1,7 @@
 #include "datafile/line_table.h"
 
+#include "calc/area_change.h"
+
 namespace datafile {
 namespace {
 
@@ -43,15 +45,13 @@ CaseLine Mixer(int index, const QString& name)
                  QStringLiteral("スタティックミキサーの") + name);
 }
 
-// Expansion row r pairs Text1(r) with Text1(r + 5), contraction row r pairs
-// Text1(10 + r) with Text1(15 + r).
 CaseLine Row(bool expansion, int row)
 {
     CaseLine line;
     line.kind = LineKind::DiameterRow;
-    const int first = expansion ? row : 10 + row;
-    line.value = ArrayField(Field::KakudaiText1_0, first);
-    line.after = ArrayField(Field::KakudaiText1_0, first + 5);
+    const calc::DiameterPair fields = calc::AreaChangeFields(expansion, row);
+    line.value = ArrayField(Field::KakudaiText1_0, fields.before);
+    line.after = ArrayField(Field::KakudaiText1_0, fields.after);
     line.name = (expansion ? QStringLiteral("拡大部分入力の %1 段目") : QStringLiteral("縮小部分入力の %1 段目")).arg(row + 1);
     line.beforeName = line.name + (expansion ? QStringLiteral("の拡大前") : QStringLiteral("の縮小前"));
     line.afterName = line.name + (expansion ? QStringLiteral("の拡大後") : QStringLiteral("の縮小後"));

@@ -110,6 +110,23 @@ std::optional<CaseError> CheckLength(Field field, int number, const QString& val
     return CaseError{CaseErrorKind::ValueTooLong, number, TooLongValueMessage(number, side, value.size(), limit)};
 }
 
+// A row's before-text is the text in front of its first "-" (no "-":
+// nothing); its after-text the text after its first ">", or the whole row
+// without one.
+struct RowTexts {
+    QString before;
+    QString after;
+};
+
+std::optional<RowTexts> DiameterRowOf(QStringView line)
+{
+    const qsizetype hyphen = line.indexOf(QChar(u'-'));
+    if (hyphen < 0)
+        return std::nullopt;
+    const qsizetype greater = line.indexOf(QChar(u'>'));
+    return RowTexts{line.first(hyphen).toString(), (greater < 0 ? line : line.sliced(greater + 1)).toString()};
+}
+
 // Takes one line apart into the texts of the fields it carries.
 std::variant<LineTexts, CaseError> TakeApart(const CaseLine& line, int number, QByteArrayView bytes)
 {
@@ -159,23 +176,6 @@ std::optional<CaseError> TakeLine(const CaseLine& line, int number, QByteArrayVi
 }
 
 }  // namespace
-
-QStringView ValueOf(QStringView line)
-{
-    const qsizetype separator = line.indexOf(ValueSeparator);
-    return separator < 0 ? line : line.sliced(separator + 1);
-}
-
-QString ValueOf(const QString& line) { return ValueOf(QStringView(line)).toString(); }
-
-std::optional<RowTexts> DiameterRowOf(QStringView line)
-{
-    const qsizetype hyphen = line.indexOf(QChar(u'-'));
-    if (hyphen < 0)
-        return std::nullopt;
-    const qsizetype greater = line.indexOf(QChar(u'>'));
-    return RowTexts{line.first(hyphen).toString(), (greater < 0 ? line : line.sliced(greater + 1)).toString()};
-}
 
 ReadResult ReadCase(QByteArrayView bytes, HeadEnd end)
 {

@@ -30,16 +30,4 @@ ReadResult ReadCase(const QByteArray& bytes);
 // The case in bytes gathered by a CaseHead, which ended as end says.
 ReadResult ReadCase(QByteArrayView bytes, HeadEnd end);
 
-// How a value line and a diameter row are taken apart. A value is the text
-// after the first "＝", or the whole line without one. A row's before-text
-// is the text in front of its first "-" (no "-": nothing); its after-text
-// the text after its first ">", or the whole row without one.
-QString ValueOf(const QString& line);
-QStringView ValueOf(QStringView line);
-struct RowTexts {
-    QString before;
-    QString after;
-};
-std::optional<RowTexts> DiameterRowOf(QStringView line);
-
 }  // namespace datafile

@@ -1,5 +1,7 @@
 #include "case_file_fields.h"
 
+using datafile::Field;
+
 QString FirstDifference(const datafile::CaseFile& a, const datafile::CaseFile& b)
 {
     for (int i = 0; i <= static_cast<int>(Field::FrmsttikText1_4); ++i) {

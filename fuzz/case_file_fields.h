@@ -6,21 +6,21 @@
 #include "datafile/case_fields.h"
 #include "datafile/case_file.h"
 
-class CaseFileFields : public CaseFields {
+class CaseFileFields : public datafile::CaseFields {
 public:
     explicit CaseFileFields(const datafile::CaseFile& file, QString report = {}, QStringList list = {})
         : file_(file), report_(std::move(report)), list_(std::move(list)) {}
 
-    QString text(Field field) const override { return field == Field::Text3 ? report_ : file_.value(field); }
+    QString text(datafile::Field field) const override { return field == datafile::Field::Text3 ? report_ : file_.value(field); }
     QStringList listEntries() const override { return list_; }
 
     // Writing never assigns; these exist only to complete the seam.
-    bool setText(Field, const QString&) override { return false; }
-    bool setCheck(Field, int) override { return false; }
-    bool setSpinner(SpinnerId, int) override { return false; }
-    int spinnerMinimum(SpinnerId) const override { return 0; }
-    int spinnerMaximum(SpinnerId) const override { return 0; }
-    void setEnabled(ButtonId, bool) override {}
+    bool setText(datafile::Field, const QString&) override { return false; }
+    bool setCheck(datafile::Field, int) override { return false; }
+    bool setSpinner(datafile::SpinnerId, int) override { return false; }
+    int spinnerMinimum(datafile::SpinnerId) const override { return 0; }
+    int spinnerMaximum(datafile::SpinnerId) const override { return 0; }
+    void setEnabled(datafile::ButtonId, bool) override {}
 
 private:
     const datafile::CaseFile& file_;

@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using datafile::Field;
+
 using namespace datafile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using datafile::Field;
+
 using namespace datafile;
 
 namespace {

@@ -14,6 +14,9 @@
 
 #include <cmath>
 
+using datafile::Field;
+using datafile::ArrayField;
+
 namespace report {
 namespace {
 

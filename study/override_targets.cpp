@@ -2,6 +2,10 @@
 
 #include <array>
 
+using datafile::Field;
+using datafile::SpinnerId;
+using datafile::ArrayField;
+
 namespace study {
 namespace {
 

@@ -20,8 +20,8 @@ struct OverrideTarget {
     QString caption;     // "管内径 Ｄ"
     QString unit;        // "mm"; empty for a number without unit
     Kind kind;
-    Field field;         // the field the value ends up in
-    SpinnerId spinner;   // Spinner: the spinner that writes it
+    datafile::Field field;         // the field the value ends up in
+    datafile::SpinnerId spinner;   // Spinner: the spinner that writes it
     // The value reaches the effective length (D, the straight length, the
     // fitting counts) or is the effective length (L). With the static mixer
     // option on, 入力 of the mixer window writes D and L, and these fields

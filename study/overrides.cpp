@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+using datafile::Field;
+using datafile::SpinnerId;
+
 namespace study {
 namespace {
 

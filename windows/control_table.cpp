@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace windows {
+
 namespace {
 
 const QColor yellow(255, 255, 0);
@@ -106,28 +108,7 @@ QWidget* create(const ControlRow& row, QWidget* parent)
     return nullptr;
 }
 
-}  // namespace
-
-QWidget* Controls::widget(const QString& name) const
-{
-    QWidget* found = byName_.value(name);
-    Q_ASSERT_X(found, "Controls::widget", qPrintable(name));
-    return found;
-}
-
-QFont WindowFont()
-{
-    // Noto Sans CJK JP sets Latin letters and spaces wider than the font the
-    // layout was drawn for; a slight condensing keeps the captions inside their
-    // boxes at the laid-out sizes.
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"), 9);
-    font.setStretch(88);
-    return font;
-}
-
-QString ArrayName(const char* base, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index); }
-
-void ApplyLook(QWidget* widget, Look look)
+void applyLook(QWidget* widget, Look look)
 {
     switch (look) {
     case Look::Default:
@@ -158,6 +139,32 @@ void ApplyLook(QWidget* widget, Look look)
     }
 }
 
+}  // namespace
+
+QWidget* Controls::widget(const QString& name) const
+{
+    QWidget* found = byName_.value(name);
+    Q_ASSERT_X(found, "Controls::widget", qPrintable(name));
+    return found;
+}
+
+QFont WindowFont()
+{
+    // Noto Sans CJK JP, which stands in for the family, sets Latin letters and
+    // spaces wider than the twips sizes allow for; a slight condensing keeps
+    // the captions inside their boxes.
+    QFont font(QString::fromUtf16(ProportionalFamily), 9);
+    font.setStretch(88);
+    return font;
+}
+
+QString ArrayName(const char* base, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index); }
+
+QString ObjectName(const ControlRow& row)
+{
+    return row.index >= 0 ? ArrayName(row.name, row.index) : QString::fromLatin1(row.name);
+}
+
 Controls BuildControls(QWidget* window, std::span<const ControlRow> rows)
 {
     Controls controls;
@@ -165,25 +172,22 @@ Controls BuildControls(QWidget* window, std::span<const ControlRow> rows)
     for (const ControlRow& row : rows) {
         QWidget* parent = row.parent ? frames.value(QLatin1String(row.parent), window) : window;
         QWidget* widget = create(row, parent);
-        const QString name = QLatin1String(row.name);
+        const QString name = ObjectName(row);
         widget->setObjectName(name);
         widget->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),
                             TwipsToPixels(row.height));
-        if (row.font.family || row.font.points > 0) {
+        if (row.font.points > 0) {
             QFont font = widget->font();
-            if (row.font.family)
-                font.setFamily(QString::fromUtf16(row.font.family));
-            if (row.font.points > 0)
-                font.setPointSizeF(row.font.points);
+            font.setFamily(QString::fromUtf16(row.font.fixedPitch ? FixedPitchFamily : ProportionalFamily));
+            font.setPointSizeF(row.font.points);
             // The fixed-pitch catalogue font keeps its width: its columns must
             // stand under headings laid out for six pixels a character.
-            const bool fixedPitch = row.font.family && QString::fromUtf16(row.font.family) == FixedPitchFamily;
-            font.setStretch(fixedPitch ? int(QFont::Unstretched) : WindowFont().stretch());
+            font.setStretch(row.font.fixedPitch ? int(QFont::Unstretched) : WindowFont().stretch());
             font.setBold(row.font.bold);
             font.setItalic(row.font.italic);
             widget->setFont(font);
         }
-        ApplyLook(widget, row.look);
+        applyLook(widget, row.look);
         if (row.tooltip)
             widget->setToolTip(QString::fromUtf16(row.tooltip));
         if (row.kind == ControlKind::Frame)
@@ -193,9 +197,28 @@ Controls BuildControls(QWidget* window, std::span<const ControlRow> rows)
     return controls;
 }
 
-void SetUpFixedWindow(QWidget* window, int widthTwips, int heightTwips)
+void SetUpFixedWindow(QWidget* window, const WindowLayout& layout)
 {
     window->setFont(WindowFont());
-    window->setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    window->setFixedSize(TwipsToPixels(layout.width), TwipsToPixels(layout.height));
     window->setWindowIcon(ProgramIcon());
 }
+
+void PlaceWindow(QWidget* window, const WindowLayout& layout)
+{
+    window->setWindowTitle(QString::fromUtf16(layout.title));
+    if (layout.position)
+        window->move(TwipsToPixels(layout.position->left), TwipsToPixels(layout.position->top));
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* const* previous = nullptr;
+    for (QWidget* const& next : order) {
+        if (previous)
+            QWidget::setTabOrder(*previous, next);
+        previous = &next;
+    }
+}
+
+}  // namespace windows

@@ -1,14 +1,24 @@
 #pragma once
 // A window's controls as a table of rows that one builder walks: name, kind,
 // caption, twips rectangle, parent frame, look, font and tooltip. Positions
-// stay in twips exactly as laid out; only the builder converts them.
+// stay in twips exactly as laid out; only the builder converts them. After
+// building, each window takes typed pointers to its controls from the rows,
+// found by name at compile time.
 
-#include <QHash>
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <initializer_list>
+#include <cstddef>
+#include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
+
+namespace windows {
 
 enum class ControlKind {
     Label,
@@ -36,18 +46,21 @@ enum class Look {
     Black,                   // black text
 };
 
+// The two font families of the windows. The fonts are substituted at start-up.
+inline constexpr char16_t ProportionalFamily[] = u"ＭＳ Ｐゴシック";
+inline constexpr char16_t FixedPitchFamily[] = u"ＭＳ ゴシック";
+
+// A control's own font; points 0 keeps the window's font.
 struct FontStyle {
-    const char16_t* family = nullptr;  // nullptr: the window's font
     double points = 0;
     bool bold = false;
     bool italic = false;
+    bool fixedPitch = false;  // FixedPitchFamily at its natural width, else ProportionalFamily
 };
-
-inline const QString FixedPitchFamily = QStringLiteral("ＭＳ ゴシック");
 
 inline constexpr FontStyle PGothic(double points, bool bold = false, bool italic = false)
 {
-    return FontStyle{u"ＭＳ Ｐゴシック", points, bold, italic};
+    return FontStyle{.points = points, .bold = bold, .italic = italic};
 }
 
 struct SpinnerRange {
@@ -58,8 +71,9 @@ struct SpinnerRange {
 };
 
 struct ControlRow {
-    const char* name;                 // objectName; arrays carry the index: "Label2_7"
-    ControlKind kind;
+    const char* name = "";            // objectName, with "_index" for array members
+    int index = -1;                   // array members: "Label2" index 7 is "Label2_7"
+    ControlKind kind = ControlKind::Label;
     const char16_t* text = u"";       // caption or initial text
     int left = 0, top = 0, width = 0, height = 0;  // twips, relative to the parent frame
     const char* parent = nullptr;     // name of the frame that holds it, or the window
@@ -71,9 +85,54 @@ struct ControlRow {
     int maxLength = 0;                // text boxes: 0 for datafile::TextBoxMaxLength
 };
 
+// A screen position in twips.
+struct ScreenPosition {
+    int left = 0;
+    int top = 0;
+};
+
+// Everything a window is built from.
+struct WindowLayout {
+    const char16_t* title = u"";
+    std::optional<ScreenPosition> position;  // none: where the window system places new windows
+    int width = 0, height = 0;               // client size, twips
+    std::span<const ControlRow> rows;        // in stacking order: later rows lie in front
+};
+
 // 1440 twips to the inch at 96 dpi: 15 twips to a pixel.
 inline int TwipsToPixels(int twips) { return (twips + 7) / 15; }
 
+// The row of the single control called name. A name that no row has is not
+// a constant expression, so a misspelt control fails to compile.
+consteval std::size_t RowOf(std::span<const ControlRow> rows, std::string_view name)
+{
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].index < 0 && name == rows[row].name)
+            return row;
+    throw "no control of this name";
+}
+
+// The rows of the array members base_0 … base_(N-1), by index.
+template <std::size_t N>
+consteval std::array<std::size_t, N> RowsOf(std::span<const ControlRow> rows, std::string_view base)
+{
+    std::array<std::size_t, N> found{};
+    std::array<bool, N> seen{};
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].index >= 0 && base == rows[row].name) {
+            const auto index = static_cast<std::size_t>(rows[row].index);
+            if (index >= N || seen[index])
+                throw "array index out of range or repeated";
+            found[index] = row;
+            seen[index] = true;
+        }
+    for (bool s : seen)
+        if (!s)
+            throw "array member missing";
+    return found;
+}
+
+// The built controls, by row for the windows and by objectName for tests.
 class Controls {
 public:
     QWidget* widget(const QString& name) const;
@@ -82,24 +141,54 @@ public:
     {
         return qobject_cast<T*>(widget(name));
     }
-    void add(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
+
+    template <typename T>
+    T* at(std::size_t row) const
+    {
+        T* control = qobject_cast<T*>(byRow_.at(row));
+        Q_ASSERT_X(control, "Controls::at", "the control is of another class");
+        return control;
+    }
+    template <typename T, std::size_t N>
+    std::array<T*, N> at(const std::array<std::size_t, N>& rows) const
+    {
+        std::array<T*, N> controls{};
+        for (std::size_t i = 0; i < N; ++i)
+            controls[i] = at<T>(rows[i]);
+        return controls;
+    }
+
+    void add(const QString& name, QWidget* widget)
+    {
+        byName_.insert(name, widget);
+        byRow_.push_back(widget);
+    }
 
 private:
     QHash<QString, QWidget*> byName_;
+    std::vector<QWidget*> byRow_;
 };
 
 // Creates every row's control inside window, in table order (which is also
 // the stacking order: later rows lie in front of earlier ones).
 Controls BuildControls(QWidget* window, std::span<const ControlRow> rows);
 
-// The windows' default font: "ＭＳ Ｐゴシック" 9 pt, slightly condensed.
+// The windows' default font: ProportionalFamily 9 pt, slightly condensed.
 QFont WindowFont();
 
-// The window's default font and fixed client size in twips.
-void SetUpFixedWindow(QWidget* window, int widthTwips, int heightTwips);
+// Gives window the default font, the layout's fixed client size and the program icon.
+void SetUpFixedWindow(QWidget* window, const WindowLayout& layout);
 
-// Applies a look to any widget (also used when a look changes at run time).
-void ApplyLook(QWidget* widget, Look look);
+// Gives a top-level window the layout's title and, if it has one, its position.
+void PlaceWindow(QWidget* window, const WindowLayout& layout);
 
-// Shows the indexed name of an array member: ArrayName("Text1", 15) is "Text1_15".
+// The objectName of an array member: ArrayName("Text1", 15) is "Text1_15".
 QString ArrayName(const char* base, int index);
+
+// The objectName of a row's control.
+QString ObjectName(const ControlRow& row);
+
+// Makes Tab move through the controls in the order given.
+void SetTabOrder(std::initializer_list<QWidget*> order);
+
+}  // namespace windows

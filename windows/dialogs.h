@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace windows {
+
 enum class MessageIcon { None, Error };
 enum class Answer { Yes, No, Cancel };
 
@@ -43,3 +45,5 @@ inline void ShowError(Dialogs& dialogs, QWidget* parent, const QString& text)
 {
     dialogs.message(parent, MessageIcon::Error, ApplicationTitle, text);
 }
+
+}  // namespace windows

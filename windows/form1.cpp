@@ -4,6 +4,10 @@
 #include "windows/app_state.h"
 #include "windows/dialogs.h"
 #include "windows/controls/list_combo.h"
+#include "windows/controls/report_box.h"
+#include "windows/controls/spinner.h"
+#include "windows/controls/text_box.h"
+#include "windows/controls/check_box.h"
 #include "windows/form1_layout.h"
 #include "windows/frm_about.h"
 #include "windows/frmsttik.h"
@@ -14,6 +18,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace windows {
 
 Form1::Form1(AppState& state, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -22,24 +30,28 @@ Form1::Form1(AppState& state, Dialogs& dialogs, QWidget* parent)
       dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(ApplicationTitle);
+    PlaceWindow(this, Form1Layout);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1Client"));
-    SetUpFixedWindow(client, Form1Width, Form1Height);
+    SetUpFixedWindow(client, Form1Layout);
     setFont(client->font());
     setWindowIcon(client->windowIcon());
     setCentralWidget(client);
-    controls_ = BuildControls(client, Form1Layout());
-    controls_.get<ListCombo>(QStringLiteral("Combo1"))->setItems(calc::NominalSizes());
-    auto* combo2 = controls_.get<QComboBox>(QStringLiteral("Combo2"));
+    controls_ = BuildControls(client, Form1Layout.rows);
+    ui_ = BindForm1Ui(controls_);
+    ui_.Combo1->setItems(calc::NominalSizes());
+    QComboBox* combo2 = ui_.Combo2;
     combo2->addItems({QStringLiteral("0.00001"), QStringLiteral("0.0001"), QStringLiteral("0.001"),
                       QStringLiteral("0.01"), QStringLiteral("0.1"), QStringLiteral("1")});
     combo2->setCurrentIndex(-1);
     combo2->setEditText(QStringLiteral("0.001"));
-    controls_.widget(QStringLiteral("Text2"))->setCursor(Qt::ArrowCursor);
+    ui_.Text2->setCursor(Qt::ArrowCursor);
 
     createMenus();
-    setTabOrderAsLaidOut();
+    SetTabOrder({ui_.TextD, ui_.Combo1, ui_.Text2, ui_.kantyouTool, ui_.Combo2, ui_.Textden, ui_.VScroll1[0],
+                 ui_.Textvis, ui_.VScroll1[1], ui_.TextV, ui_.VScroll1[2], ui_.TextH, ui_.VScroll1[3], ui_.kakudaiCB,
+                 ui_.Calcb, ui_.fileclose, ui_.Text3, ui_.Check1[0], ui_.Check1[1], ui_.VScroll1[TubesSpinner],
+                 ui_.InpB, ui_.Bsttik, ui_.List1, ui_.clsCB, ui_.alclsCB, ui_.Command1});
 
     // Start-up: reset the shared state and hide the option controls. The
     // option rules are not run: with both options off the window already
@@ -47,8 +59,9 @@ Form1::Form1(AppState& state, Dialogs& dialogs, QWidget* parent)
     state_.currentPath.clear();
     state_.modified = false;
     state_.mixerReady = false;
-    for (const char* name : {"honsu", "VScroll1_4", "Bsttik"})
-        controls_.widget(QLatin1String(name))->hide();
+    for (QWidget* control : {static_cast<QWidget*>(ui_.honsu), static_cast<QWidget*>(ui_.VScroll1[TubesSpinner]),
+                             static_cast<QWidget*>(ui_.Bsttik)})
+        control->hide();
 
     // Handlers are connected only after every control holds its initial
     // value, so that building the window runs none of them.
@@ -57,8 +70,7 @@ Form1::Form1(AppState& state, Dialogs& dialogs, QWidget* parent)
     qApp->installEventFilter(this);
 
     setFixedSize(sizeHint());
-    move(TwipsToPixels(Form1Left), TwipsToPixels(Form1Top));
-    controls_.widget(QStringLiteral("TextD"))->setFocus();
+    ui_.TextD->setFocus();
 }
 
 Form1::~Form1() { qApp->removeEventFilter(this); }
@@ -91,22 +103,12 @@ Frmsttik& Form1::frmsttik()
     return *frmsttik_;
 }
 
+Parts* Form1::existingParts() const { return parts_; }
 Kakudai* Form1::existingKakudai() const { return kakudai_; }
 Frmsttik* Form1::existingFrmsttik() const { return frmsttik_; }
 FrmAbout* Form1::about() const { return about_; }
 
-void Form1::enableCalculate() { controls_.widget(QStringLiteral("Calcb"))->setEnabled(true); }
-
-void Form1::setTabOrderAsLaidOut()
-{
-    const char* order[] = {"TextD",      "Combo1",     "Text2",      "kantyouTool", "Combo2",    "Textden",
-                           "VScroll1_0", "Textvis",    "VScroll1_1", "TextV",       "VScroll1_2", "TextH",
-                           "VScroll1_3", "kakudaiCB",  "Calcb",      "fileclose",   "Text3",     "Check1_0",
-                           "Check1_1",   "VScroll1_4", "InpB",       "Bsttik",      "List1",     "clsCB",
-                           "alclsCB",    "Command1"};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(controls_.widget(QLatin1String(order[i - 1])), controls_.widget(QLatin1String(order[i])));
-}
+void Form1::enableCalculate() { ui_.Calcb->setEnabled(true); }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
@@ -121,3 +123,5 @@ void Form1::closeEvent(QCloseEvent* event)
             window->hide();
     event->accept();
 }
+
+}  // namespace windows

@@ -4,9 +4,14 @@
 // windows, which it creates on first use.
 
 #include "windows/control_table.h"
+#include "windows/form1_layout.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+class QAction;
+
+namespace windows {
 
 struct AppState;
 class Dialogs;
@@ -14,7 +19,6 @@ class Parts;
 class Kakudai;
 class Frmsttik;
 class FrmAbout;
-class QAction;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -23,6 +27,7 @@ public:
     ~Form1() override;
 
     const Controls& controls() const { return controls_; }
+    const Form1Ui& ui() const { return ui_; }
     AppState& state() { return state_; }
 
     // The secondary windows, created hidden with their initial values on first use.
@@ -30,6 +35,7 @@ public:
     Kakudai& kakudai();
     Frmsttik& frmsttik();
     // The windows if they exist, without creating them.
+    Parts* existingParts() const;
     Kakudai* existingKakudai() const;
     Frmsttik* existingFrmsttik() const;
     FrmAbout* about() const;
@@ -52,7 +58,6 @@ private:
     void connectInputs();
     void connectOptions();
     void createMenus();
-    void setTabOrderAsLaidOut();
 
     void convertNominalSize();
     void spinnerChanged(int index);
@@ -68,15 +73,18 @@ private:
     void showHelp();
     void showAbout();
     void enableCalculate();
-    // Writes the case to CurrentPath; false, after telling the user, when it fails.
+    // Writes the case to the current path; false, after telling the user, when it fails.
     bool saveToCurrentPath();
 
     AppState& state_;
     Dialogs& dialogs_;
     Controls controls_;
+    Form1Ui ui_{};
     QPointer<Parts> parts_;
     QPointer<Kakudai> kakudai_;
     QPointer<Frmsttik> frmsttik_;
     QPointer<FrmAbout> about_;
     QString dialogFileName_;  // the file dialog's name, shared by open and save
 };
+
+}  // namespace windows

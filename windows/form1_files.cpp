@@ -12,6 +12,8 @@
 #include "windows/shown_text.h"
 #include "windows/window_case_fields.h"
 
+namespace windows {
+
 namespace {
 
 FileDialogRequest fileRequest(const QString& title, const QString& fileName)
@@ -97,3 +99,5 @@ void Form1::exitCommand()
     }
     close();
 }
+
+}  // namespace windows

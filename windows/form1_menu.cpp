@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+namespace windows {
+
 namespace {
 
 struct MenuItem {
@@ -84,3 +86,5 @@ void Form1::showAbout()
     about_->raise();
     about_->activateWindow();
 }
+
+}  // namespace windows

@@ -6,7 +6,10 @@
 #include "calc/numeric_text.h"
 #include "windows/app_state.h"
 #include "windows/controls/check_box.h"
+#include "windows/controls/list_combo.h"
 #include "windows/controls/report_box.h"
+#include "windows/controls/spinner.h"
+#include "windows/controls/text_box.h"
 #include "windows/dialogs.h"
 #include "windows/frmsttik.h"
 #include "windows/kakudai.h"
@@ -19,30 +22,30 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace windows {
+
 void Form1::connectOptions()
 {
-    for (const char* name : {"Check1_0", "Check1_1"})
-        connect(controls_.get<CheckBox>(QLatin1String(name)), &CheckBox::valueChanged, this,
-                &Form1::applyOptionRules);
-    auto button = [this](const char* name) { return controls_.get<QPushButton>(QLatin1String(name)); };
-    connect(button("Command1"), &QPushButton::clicked, this, &Form1::sumList);
-    connect(button("clsCB"), &QPushButton::clicked, this, &Form1::removeLastEntry);
-    connect(button("alclsCB"), &QPushButton::clicked, this, &Form1::clearList);
-    connect(button("kantyouTool"), &QPushButton::clicked, this, &Form1::showParts);
-    connect(button("kakudaiCB"), &QPushButton::clicked, this, &Form1::showKakudai);
-    connect(button("Bsttik"), &QPushButton::clicked, this, &Form1::showFrmsttik);
-    connect(button("fileclose"), &QPushButton::clicked, this, &Form1::exitCommand);
+    for (CheckBox* check : ui_.Check1)
+        connect(check, &CheckBox::valueChanged, this, &Form1::applyOptionRules);
+    connect(ui_.Command1, &QPushButton::clicked, this, &Form1::sumList);
+    connect(ui_.clsCB, &QPushButton::clicked, this, &Form1::removeLastEntry);
+    connect(ui_.alclsCB, &QPushButton::clicked, this, &Form1::clearList);
+    connect(ui_.kantyouTool, &QPushButton::clicked, this, &Form1::showParts);
+    connect(ui_.kakudaiCB, &QPushButton::clicked, this, &Form1::showKakudai);
+    connect(ui_.Bsttik, &QPushButton::clicked, this, &Form1::showFrmsttik);
+    connect(ui_.fileclose, &QPushButton::clicked, this, &Form1::exitCommand);
 }
 
 void Form1::applyOptionRules()
 {
-    const int multi = controls_.get<CheckBox>(QStringLiteral("Check1_0"))->value();
-    const int mixer = controls_.get<CheckBox>(QStringLiteral("Check1_1"))->value();
-    controls_.widget(QStringLiteral("honsu"))->setVisible(multi != 0);
-    controls_.widget(QStringLiteral("VScroll1_4"))->setVisible(multi != 0);
-    controls_.widget(QStringLiteral("Bsttik"))->setVisible(mixer != 0);
+    const int multi = ui_.Check1[0]->value();
+    const int mixer = ui_.Check1[1]->value();
+    ui_.honsu->setVisible(multi != 0);
+    ui_.VScroll1[TubesSpinner]->setVisible(multi != 0);
+    ui_.Bsttik->setVisible(mixer != 0);
     if ((multi | mixer) != 0) {
-        controls_.widget(QStringLiteral("Frame1"))->hide();
+        ui_.Frame1->hide();
         if (kakudai_ && kakudai_->isVisible()) {
             kakudai_->hide();
             // Its buttons, the only way back to 計算, are gone with it; unless the
@@ -51,15 +54,15 @@ void Form1::applyOptionRules()
                 enableCalculate();
         }
     } else {
-        controls_.widget(QStringLiteral("Frame1"))->show();
+        ui_.Frame1->show();
     }
-    for (const char* name : {"TextD", "InpB", "Combo1", "Text2", "kantyouTool"})
-        controls_.widget(QLatin1String(name))->setEnabled(std::abs(mixer) != 1);
+    for (QWidget* control : std::initializer_list<QWidget*>{ui_.TextD, ui_.InpB, ui_.Combo1, ui_.Text2, ui_.kantyouTool})
+        control->setEnabled(std::abs(mixer) != 1);
 }
 
 void Form1::sumList()
 {
-    const auto* list = controls_.get<QListWidget>(QStringLiteral("List1"));
+    const QListWidget* list = ui_.List1;
     float sum = 0.0f;
     for (int i = 0; i < list->count(); ++i)
         sum = static_cast<float>(sum + calc::ParseNumber(list->item(i)->text()).value_or(0.0));
@@ -69,18 +72,17 @@ void Form1::sumList()
         ShowError(dialogs_, this, QStringLiteral("リスト内の値の合計が大きすぎて計算できません（値が範囲外です）。"));
         return;
     }
-    controls_.get<ReportBox>(QStringLiteral("Text3"))->setText(QStringLiteral("リスト内合計(kPa) = ")
-                                                               + calc::NumberText(sum));
+    ui_.Text3->setText(QStringLiteral("リスト内合計(kPa) = ") + calc::NumberText(sum));
 }
 
 void Form1::removeLastEntry()
 {
-    auto* list = controls_.get<QListWidget>(QStringLiteral("List1"));
+    QListWidget* list = ui_.List1;
     if (list->count() > 0)
         delete list->takeItem(list->count() - 1);
 }
 
-void Form1::clearList() { controls_.get<QListWidget>(QStringLiteral("List1"))->clear(); }
+void Form1::clearList() { ui_.List1->clear(); }
 
 namespace {
 
@@ -97,20 +99,23 @@ void Form1::showParts() { bringUp(parts()); }
 
 void Form1::showKakudai()
 {
-    controls_.widget(QStringLiteral("Calcb"))->setEnabled(false);
+    ui_.Calcb->setEnabled(false);
     bringUp(kakudai());
 }
 
 void Form1::showFrmsttik()
 {
-    controls_.widget(QStringLiteral("Calcb"))->setEnabled(false);
+    ui_.Calcb->setEnabled(false);
     bringUp(frmsttik());
 }
 
 void Form1::enterMixer(const QString& diameter, const QString& length)
 {
     // TextD first: its change recomputes Text2, which the module length then replaces.
-    controls_.get<QLineEdit>(QStringLiteral("TextD"))->setText(diameter);
-    controls_.get<QLineEdit>(QStringLiteral("Text2"))->setText(length);
+    // datafile::RunInputOf replays this for a case read from a file, without writing.
+    ui_.TextD->setText(diameter);
+    ui_.Text2->setText(length);
     state_.mixerReady = true;
 }
+
+}  // namespace windows

@@ -3,8 +3,11 @@
 // バージョン command makes a new one.
 
 #include "windows/control_table.h"
+#include "windows/frm_about_layout.h"
 
 #include <QDialog>
+
+namespace windows {
 
 class FrmAbout : public QDialog {
     Q_OBJECT
@@ -14,4 +17,7 @@ public:
 
 private:
     Controls controls_;
+    FrmAboutUi ui_{};
 };
+
+}  // namespace windows

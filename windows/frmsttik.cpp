@@ -13,54 +13,39 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-TextBox* Field(const Controls& controls, int i) { return controls.get<TextBox>(ArrayName("Text1", i)); }
-
-QListWidget* Catalogue(const Controls& controls) { return controls.get<QListWidget>(QStringLiteral("List1")); }
-
-}  // namespace
+namespace windows {
 
 Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
     : QWidget(owner, ToolWindowFlags), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("frmsttik"));
-    setWindowTitle(QStringLiteral("スタティックミキサー設定"));
-    SetUpFixedWindow(this, FrmsttikWidth, FrmsttikHeight);
-    controls_ = BuildControls(this, FrmsttikLayout());
+    PlaceWindow(this, FrmsttikLayout);
+    SetUpFixedWindow(this, FrmsttikLayout);
+    controls_ = BuildControls(this, FrmsttikLayout.rows);
+    ui_ = BindFrmsttikUi(controls_);
 
     // Most captions are wider than their boxes and take two lines.
-    for (const ControlRow& row : FrmsttikLayout())
-        if (row.kind == ControlKind::Label)
-            WrapTightly(controls_.get<QLabel>(QLatin1String(row.name)));
+    for (QLabel* label : ui_.Label2)
+        WrapTightly(label);
+    for (QLabel* label : ui_.Label1)
+        WrapTightly(label);
 
-    QListWidget* list = Catalogue(controls_);
+    QListWidget* list = ui_.List1;
     const QFont catalogueFont = list->font();
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->addItems(MixerCatalogue());
-    // At Noto's own line height the list would show four rows; rows spaced
-    // as the laid-out font set them show six.
+    // At Noto's own line height the list would show four rows; rows one
+    // pixel size plus two apart show the six the box was sized for.
     const QSize rowSize(list->sizeHintForColumn(0), QFontInfo(catalogueFont).pixelSize() + 2);
     for (int row = 0; row < list->count(); ++row)
         list->item(row)->setSizeHint(rowSize);
 
-    auto* enterButton = controls_.get<QPushButton>(QStringLiteral("Command1"));
-    auto* cancelButton = controls_.get<QPushButton>(QStringLiteral("Command2"));
-
-    QWidget* previous = Field(controls_, 0);
-    auto chain = [&previous](QWidget* next) {
-        setTabOrder(previous, next);
-        previous = next;
-    };
-    chain(Field(controls_, 1));
-    chain(Field(controls_, 2));
-    chain(Field(controls_, 3));
-    chain(list);
-    chain(Field(controls_, 4));
-    chain(enterButton);
-    chain(cancelButton);
+    QPushButton* enterButton = ui_.Command1;
+    QPushButton* cancelButton = ui_.Command2;
+    const auto& field = ui_.Text1;
+    SetTabOrder({field[0], field[1], field[2], field[3], list, field[4], enterButton, cancelButton});
     // The chain is a ring; make the window open at its head.
-    Field(controls_, 0)->setFocus();
+    field[0]->setFocus();
 
     // itemClicked also for the row that is already selected, so that a second
     // click on it undoes hand edits; selection changes cover the arrow keys.
@@ -74,47 +59,49 @@ Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
 
 calc::MixerCoefficientTexts Frmsttik::coefficients() const
 {
-    return {Field(controls_, 2)->text(), Field(controls_, 3)->text(), Field(controls_, 4)->text()};
+    return {ui_.Text1[2]->text(), ui_.Text1[3]->text(), ui_.Text1[4]->text()};
 }
 
 void Frmsttik::clickRow()
 {
-    const QList<QListWidgetItem*> selected = Catalogue(controls_)->selectedItems();
+    const QList<QListWidgetItem*> selected = ui_.List1->selectedItems();
     if (selected.isEmpty())
         return;
-    const MixerFieldTexts texts = CutMixerRow(selected.first()->text());
-    for (int i = 0; i < MixerFieldCount; ++i)
-        Field(controls_, i)->setText(texts[i]);
+    const calc::MixerEntryTexts texts = CutMixerRow(selected.first()->text());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        ui_.Text1[i]->setText(texts[i]);
 }
 
 void Frmsttik::enter()
 {
-    MixerFieldTexts texts;
-    for (int i = 0; i < MixerFieldCount; ++i)
-        texts[i] = Field(controls_, i)->text();
+    calc::MixerEntryTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = ui_.Text1[i]->text();
     if (const std::optional<calc::MixerEntryRefusal> refusal = calc::CheckMixerEntry(texts)) {
         ShowError(dialogs_, this, refusal->message);
         if (refusal->focus)
-            Field(controls_, *refusal->focus)->setFocus();
+            ui_.Text1[static_cast<std::size_t>(*refusal->focus)]->setFocus();
         return;
     }
-    controls_.widget(QStringLiteral("Command2"))->setEnabled(true);
-    emit mixerEntered(Field(controls_, 0)->text(), Field(controls_, 1)->text());
-    for (int i = 0; i < MixerFieldCount; ++i)
-        savedMixer_[i] = Field(controls_, i)->text();
+    ui_.Command2->setEnabled(true);
+    emit mixerEntered(ui_.Text1[0]->text(), ui_.Text1[1]->text());
+    for (std::size_t i = 0; i < savedMixer_.size(); ++i)
+        savedMixer_[i] = ui_.Text1[i]->text();
     emit closedByButton();
     hide();
 }
 
 void Frmsttik::cancel()
 {
-    for (int i = 0; i < MixerFieldCount; ++i)
-        Field(controls_, i)->setText(savedMixer_[i]);
+    for (std::size_t i = 0; i < savedMixer_.size(); ++i)
+        ui_.Text1[i]->setText(savedMixer_[i]);
     emit closedByButton();
     hide();
 }
 
 void Frmsttik::closeEvent(QCloseEvent* event)
 {
-    CloseAsCancel(event, controls_.get<QPushButton>(QStringLiteral("Command2")));
+    CloseAsCancel(event, ui_.Command2);
 }
+
+}  // namespace windows

@@ -3,12 +3,16 @@
 // five fields, 入力 enters them into the main window. Modeless tool window,
 // created on first use and only hidden by its two buttons.
 
+#include "calc/mixer_entry.h"
 #include "calc/mixer_factor.h"
 #include "windows/control_table.h"
+#include "windows/frmsttik_layout.h"
 
 #include <QWidget>
 
 #include <array>
+
+namespace windows {
 
 class Dialogs;
 
@@ -18,6 +22,7 @@ public:
     Frmsttik(Dialogs& dialogs, QWidget* owner);
 
     const Controls& controls() const { return controls_; }
+    const FrmsttikUi& ui() const { return ui_; }
     // The texts of KOL, K'OL and KOT as they stand now.
     calc::MixerCoefficientTexts coefficients() const;
 
@@ -39,5 +44,8 @@ private:
 
     Dialogs& dialogs_;
     Controls controls_;
-    std::array<QString, 5> savedMixer_{};  // SavedMixer
+    FrmsttikUi ui_{};
+    calc::MixerEntryTexts savedMixer_;  // the fields as the last 入力 took them, for ｷｬﾝｾﾙ
 };
+
+}  // namespace windows

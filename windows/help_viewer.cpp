@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace windows {
+
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
@@ -30,3 +32,5 @@ bool HelpViewer::load(const QString& path)
     browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
     return true;
 }
+
+}  // namespace windows

@@ -5,6 +5,8 @@
 
 class QTextBrowser;
 
+namespace windows {
+
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -15,3 +17,5 @@ public:
 private:
     QTextBrowser* browser_;
 };
+
+}  // namespace windows

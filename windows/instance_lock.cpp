@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+namespace windows {
+
 namespace {
 
 // Something other than a regular file at the lock's path. QLockFile never
@@ -82,3 +84,5 @@ bool InstanceLock::takeOverUnreadableLock()
         return false;
     return lock_->removeStaleLockFile() && lock_->tryLock(0);
 }
+
+}  // namespace windows

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace windows {
+
 class InstanceLock {
 public:
     // The per-user lock file in the runtime (or temporary) folder.
@@ -26,3 +28,5 @@ private:
     QString path_;
     std::unique_ptr<QLockFile> lock_;
 };
+
+}  // namespace windows

@@ -12,11 +12,9 @@
 
 #include <optional>
 
+namespace windows {
+
 namespace {
-
-constexpr int PairsPerKind = 5;
-
-TextBox* Field(const Controls& controls, int k) { return controls.get<TextBox>(ArrayName("Text1", k)); }
 
 // The first pair that does not really widen or narrow, or that has the marker
 // on the pipe side, as the message that refuses it. Each pair gets both of its
@@ -25,17 +23,19 @@ std::optional<QString> RefusalOf(const calc::DiameterTexts& texts)
 {
     using calc::IsInfinityMarker;
     using calc::ReadNumber;
-    for (int r = 0; r < PairsPerKind; ++r) {
-        const QString& before = texts[r];
-        const QString& after = texts[r + 5];
+    for (int r = 0; r < calc::AreaChangeRowCount; ++r) {
+        const calc::DiameterPair fields = calc::ExpansionFields(r);
+        const QString& before = texts[fields.before];
+        const QString& after = texts[fields.after];
         if (IsInfinityMarker(before))
             return QStringLiteral("拡大前で無限大になっている部分が有ります。再入力して下さい");
         if (ReadNumber(after) < ReadNumber(before) && !IsInfinityMarker(after))
             return QStringLiteral("拡大していない部分が有ります。再入力して下さい。");
     }
-    for (int r = 0; r < PairsPerKind; ++r) {
-        const QString& before = texts[10 + r];
-        const QString& after = texts[15 + r];
+    for (int r = 0; r < calc::AreaChangeRowCount; ++r) {
+        const calc::DiameterPair fields = calc::ContractionFields(r);
+        const QString& before = texts[fields.before];
+        const QString& after = texts[fields.after];
         if (IsInfinityMarker(after))
             return QStringLiteral("縮小後で無限大になっている部分が有ります。再入力して下さい");
         if (ReadNumber(after) > ReadNumber(before) && !IsInfinityMarker(before))
@@ -58,34 +58,28 @@ Kakudai::Kakudai(Dialogs& dialogs, QWidget* owner)
     : QWidget(owner, ToolWindowFlags), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("kakudai"));
-    setWindowTitle(QStringLiteral("管径が拡大縮小する部分の設定"));
-    SetUpFixedWindow(this, KakudaiWidth, KakudaiHeight);
-    move(TwipsToPixels(KakudaiLeft), TwipsToPixels(KakudaiTop));
-    controls_ = BuildControls(this, KakudaiLayout());
+    PlaceWindow(this, KakudaiLayout);
+    SetUpFixedWindow(this, KakudaiLayout);
+    controls_ = BuildControls(this, KakudaiLayout.rows);
+    ui_ = BindKakudaiUi(controls_);
 
-    auto* combo = controls_.get<ListCombo>(QStringLiteral("Combo1"));
+    ListCombo* combo = ui_.Combo1;
     combo->setItems(calc::NominalSizes() + QStringList{calc::InfinityMarker});
     combo->setEnabled(false);
-    auto* ok = controls_.get<QPushButton>(QStringLiteral("Command1"));
-    auto* cancelButton = controls_.get<QPushButton>(QStringLiteral("Command2"));
+    QPushButton* ok = ui_.Command1;
+    QPushButton* cancelButton = ui_.Command2;
 
-    QWidget* previous = ok;
-    auto chain = [&previous](QWidget* next) {
-        setTabOrder(previous, next);
-        previous = next;
-    };
-    chain(cancelButton);
-    chain(Field(controls_, 0));
-    for (int k = 9; k >= 1; --k)
-        chain(Field(controls_, k));
-    for (int k = 10; k < KakudaiFieldCount; ++k)
-        chain(Field(controls_, k));
-    chain(combo);
+    // After the buttons: Text1_0, the other expansion fields from the last
+    // back, then the contraction fields in order.
+    const auto& field = ui_.Text1;
+    SetTabOrder({ok, cancelButton, field[0], field[9], field[8], field[7], field[6], field[5], field[4], field[3],
+                 field[2], field[1], field[10], field[11], field[12], field[13], field[14], field[15], field[16],
+                 field[17], field[18], field[19], combo});
     // The chain is a ring; make the window open at its head.
     ok->setFocus();
 
-    for (int k = 0; k < KakudaiFieldCount; ++k)
-        connect(Field(controls_, k), &TextBox::clicked, this, [this, k] { clickField(k); });
+    for (int k = 0; k < calc::DiameterFieldCount; ++k)
+        connect(ui_.Text1[static_cast<std::size_t>(k)], &TextBox::clicked, this, [this, k] { clickField(k); });
     // activated rather than currentIndexChanged: choosing the item that is
     // still selected from the last pick must fill the newly clicked field too.
     connect(combo, &QComboBox::activated, this, &Kakudai::pick);
@@ -96,24 +90,24 @@ Kakudai::Kakudai(Dialogs& dialogs, QWidget* owner)
 calc::DiameterTexts Kakudai::diameters() const
 {
     calc::DiameterTexts texts;
-    for (int k = 0; k < KakudaiFieldCount; ++k)
-        texts[k] = Field(controls_, k)->text();
+    for (int k = 0; k < calc::DiameterFieldCount; ++k)
+        texts[k] = ui_.Text1[static_cast<std::size_t>(k)]->text();
     return texts;
 }
 
 void Kakudai::clickField(int k)
 {
     activeField_ = k;
-    Field(controls_, k)->clear();
-    controls_.widget(QStringLiteral("Combo1"))->setEnabled(true);
+    ui_.Text1[static_cast<std::size_t>(k)]->clear();
+    ui_.Combo1->setEnabled(true);
 }
 
 void Kakudai::pick(int index)
 {
-    TextBox* field = Field(controls_, activeField_);
+    TextBox* field = ui_.Text1[static_cast<std::size_t>(activeField_)];
     field->setText(calc::BoreDiameter(index));
     PaintPicked(field);
-    controls_.widget(QStringLiteral("Combo1"))->setEnabled(false);
+    ui_.Combo1->setEnabled(false);
     field->setFocus();
 }
 
@@ -124,7 +118,7 @@ void Kakudai::accept()
         ShowError(dialogs_, this, *refusal);
         return;
     }
-    controls_.widget(QStringLiteral("Command2"))->setEnabled(true);
+    ui_.Command2->setEnabled(true);
     savedDiameters_ = texts;
     emit closedByButton();
     hide();
@@ -132,13 +126,15 @@ void Kakudai::accept()
 
 void Kakudai::cancel()
 {
-    for (int k = 0; k < KakudaiFieldCount; ++k)
-        Field(controls_, k)->setText(savedDiameters_[k]);
+    for (int k = 0; k < calc::DiameterFieldCount; ++k)
+        ui_.Text1[static_cast<std::size_t>(k)]->setText(savedDiameters_[k]);
     emit closedByButton();
     hide();
 }
 
 void Kakudai::closeEvent(QCloseEvent* event)
 {
-    CloseAsCancel(event, controls_.get<QPushButton>(QStringLiteral("Command2")));
+    CloseAsCancel(event, ui_.Command2);
 }
+
+}  // namespace windows

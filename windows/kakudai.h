@@ -5,10 +5,13 @@
 
 #include "calc/area_change.h"
 #include "windows/control_table.h"
+#include "windows/kakudai_layout.h"
 
 #include <QWidget>
 
 #include <array>
+
+namespace windows {
 
 class Dialogs;
 
@@ -18,6 +21,7 @@ public:
     Kakudai(Dialogs& dialogs, QWidget* owner);
 
     const Controls& controls() const { return controls_; }
+    const KakudaiUi& ui() const { return ui_; }
     // The twenty field texts as they stand now (not the snapshot).
     calc::DiameterTexts diameters() const;
 
@@ -37,6 +41,9 @@ private:
 
     Dialogs& dialogs_;
     Controls controls_;
-    int activeField_ = 0;                           // ActiveField
-    std::array<QString, 20> savedDiameters_{};      // SavedDiameters
+    KakudaiUi ui_{};
+    int activeField_ = 0;                 // the field the last click emptied, which a pick fills
+    calc::DiameterTexts savedDiameters_;  // the fields as the last OK took them, for cancel
 };
+
+}  // namespace windows

@@ -1,5 +1,12 @@
 #include "windows/kakudai_layout.h"
 
+#include "windows/controls/list_combo.h"
+#include "windows/controls/text_box.h"
+
+#include <QPushButton>
+
+namespace windows {
+
 namespace {
 
 using K = ControlKind;
@@ -10,50 +17,85 @@ constexpr FontStyle CaptionFont = PGothic(12, true);
 // A frame's font would otherwise pass on to the fields inside it.
 constexpr FontStyle FieldFont = PGothic(9);
 
-// A frame must come before the controls it holds.
-constexpr ControlRow Rows[] = {
-    {.name = "Frame1", .kind = K::Frame, .text = u"拡大部分入力", .left = 60, .top = 180, .width = 2535, .height = 2415, .font = FrameFont},
-    {.name = "Label1_0", .kind = K::Label, .text = u"拡大前", .left = 180, .top = 240, .width = 795, .height = 255, .parent = "Frame1", .font = CaptionFont},
-    {.name = "Label1_1", .kind = K::Label, .text = u"拡大後", .left = 1500, .top = 240, .width = 795, .height = 255, .parent = "Frame1", .font = CaptionFont},
-    {.name = "Text1_0", .kind = K::TextBox, .left = 180, .top = 540, .width = 840, .height = 330, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_1", .kind = K::TextBox, .left = 180, .top = 900, .width = 855, .height = 315, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_2", .kind = K::TextBox, .left = 180, .top = 1260, .width = 855, .height = 315, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_3", .kind = K::TextBox, .left = 180, .top = 1620, .width = 855, .height = 315, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_4", .kind = K::TextBox, .left = 180, .top = 1980, .width = 855, .height = 315, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_5", .kind = K::TextBox, .left = 1500, .top = 540, .width = 855, .height = 315, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_6", .kind = K::TextBox, .left = 1500, .top = 900, .width = 855, .height = 315, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_7", .kind = K::TextBox, .left = 1500, .top = 1260, .width = 855, .height = 315, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_8", .kind = K::TextBox, .left = 1500, .top = 1620, .width = 855, .height = 315, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_9", .kind = K::TextBox, .left = 1500, .top = 1980, .width = 855, .height = 315, .parent = "Frame1", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Label2_0", .kind = K::Label, .text = u"=>", .left = 1140, .top = 600, .width = 255, .height = 255, .parent = "Frame1", .font = CaptionFont},
-    {.name = "Label2_1", .kind = K::Label, .text = u"=>", .left = 1140, .top = 960, .width = 255, .height = 255, .parent = "Frame1", .font = CaptionFont},
-    {.name = "Label2_2", .kind = K::Label, .text = u"=>", .left = 1140, .top = 1320, .width = 255, .height = 255, .parent = "Frame1", .font = CaptionFont},
-    {.name = "Label2_3", .kind = K::Label, .text = u"=>", .left = 1140, .top = 1680, .width = 255, .height = 255, .parent = "Frame1", .font = CaptionFont},
-    {.name = "Label2_4", .kind = K::Label, .text = u"=>", .left = 1140, .top = 2040, .width = 255, .height = 255, .parent = "Frame1", .font = CaptionFont},
-    {.name = "Frame2", .kind = K::Frame, .text = u"縮小部分入力", .left = 2700, .top = 180, .width = 2535, .height = 2415, .font = FrameFont},
-    {.name = "Label1_3", .kind = K::Label, .text = u"縮小前", .left = 180, .top = 240, .width = 795, .height = 255, .parent = "Frame2", .font = CaptionFont},
-    {.name = "Label1_4", .kind = K::Label, .text = u"縮小後", .left = 1500, .top = 240, .width = 795, .height = 255, .parent = "Frame2", .font = CaptionFont},
-    {.name = "Text1_10", .kind = K::TextBox, .left = 120, .top = 540, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_11", .kind = K::TextBox, .left = 120, .top = 900, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_12", .kind = K::TextBox, .left = 120, .top = 1260, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_13", .kind = K::TextBox, .left = 120, .top = 1620, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_14", .kind = K::TextBox, .left = 120, .top = 1980, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_15", .kind = K::TextBox, .left = 1500, .top = 540, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_16", .kind = K::TextBox, .left = 1500, .top = 900, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_17", .kind = K::TextBox, .left = 1500, .top = 1260, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_18", .kind = K::TextBox, .left = 1500, .top = 1620, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Text1_19", .kind = K::TextBox, .left = 1500, .top = 1980, .width = 855, .height = 315, .parent = "Frame2", .look = L::YellowOnMenuText, .font = FieldFont},
-    {.name = "Label2_5", .kind = K::Label, .text = u"=>", .left = 1080, .top = 600, .width = 255, .height = 255, .parent = "Frame2", .font = CaptionFont},
-    {.name = "Label2_6", .kind = K::Label, .text = u"=>", .left = 1080, .top = 960, .width = 255, .height = 255, .parent = "Frame2", .font = CaptionFont},
-    {.name = "Label2_7", .kind = K::Label, .text = u"=>", .left = 1080, .top = 1320, .width = 255, .height = 255, .parent = "Frame2", .font = CaptionFont},
-    {.name = "Label2_8", .kind = K::Label, .text = u"=>", .left = 1080, .top = 1680, .width = 255, .height = 255, .parent = "Frame2", .font = CaptionFont},
-    {.name = "Label2_9", .kind = K::Label, .text = u"=>", .left = 1080, .top = 2040, .width = 255, .height = 255, .parent = "Frame2", .font = CaptionFont},
-    {.name = "Label1_2", .kind = K::Label, .text = u"インチ入力", .left = 120, .top = 2700, .width = 1035, .height = 255, .tooltip = u"選択した項目欄をクリックするとインチ入力が使えます"},
-    {.name = "Combo1", .kind = K::ListCombo, .left = 1260, .top = 2700, .width = 1275, .height = 300, .look = L::YellowOnActiveCaption, .tooltip = u"インチ呼び径入力"},
-    {.name = "Command1", .kind = K::Button, .text = u"OK", .left = 2760, .top = 2700, .width = 1155, .height = 315},
-    {.name = "Command2", .kind = K::Button, .text = u"キャンセル", .left = 4080, .top = 2700, .width = 1155, .height = 315},
+constexpr int RowPitch = 360;
+
+// One frame of five rows, "before => after"; the frame comes before the controls it holds.
+struct FrameColumns {
+    const char* frame;
+    const char16_t* caption;
+    int frameLeft;
+    const char16_t* beforeCaption;
+    const char16_t* afterCaption;
+    int captionIndex;  // Label1 index of beforeCaption; afterCaption has the next
+    int beforeLeft;    // of the before fields; the after fields stand at 1500
+    int arrowLeft;
+    bool expansion;
 };
+
+constexpr FrameColumns Frames[] = {
+    {"Frame1", u"拡大部分入力", 60, u"拡大前", u"拡大後", 0, 180, 1140, true},
+    {"Frame2", u"縮小部分入力", 2700, u"縮小前", u"縮小後", 3, 120, 1080, false},
+};
+
+constexpr auto Rows = [] {
+    std::array<ControlRow, 2 * (3 + 3 * calc::AreaChangeRowCount) + 4> rows{};
+    std::size_t n = 0;
+    for (const FrameColumns& frame : Frames) {
+        rows[n++] = {.name = frame.frame, .kind = K::Frame, .text = frame.caption,
+                     .left = frame.frameLeft, .top = 180, .width = 2535, .height = 2415, .font = FrameFont};
+        rows[n++] = {.name = "Label1", .index = frame.captionIndex, .kind = K::Label, .text = frame.beforeCaption,
+                     .left = 180, .top = 240, .width = 795, .height = 255, .parent = frame.frame, .font = CaptionFont};
+        rows[n++] = {.name = "Label1", .index = frame.captionIndex + 1, .kind = K::Label, .text = frame.afterCaption,
+                     .left = 1500, .top = 240, .width = 795, .height = 255, .parent = frame.frame, .font = CaptionFont};
+        auto field = [&frame](int index, int left, int top) {
+            return ControlRow{.name = "Text1", .index = index, .kind = K::TextBox,
+                              .left = left, .top = top, .width = 855, .height = 315, .parent = frame.frame,
+                              .look = L::YellowOnMenuText, .font = FieldFont};
+        };
+        for (int r = 0; r < calc::AreaChangeRowCount; ++r)
+            rows[n++] = field(calc::AreaChangeFields(frame.expansion, r).before, frame.beforeLeft, 540 + r * RowPitch);
+        for (int r = 0; r < calc::AreaChangeRowCount; ++r)
+            rows[n++] = field(calc::AreaChangeFields(frame.expansion, r).after, 1500, 540 + r * RowPitch);
+        for (int r = 0; r < calc::AreaChangeRowCount; ++r)
+            rows[n++] = {.name = "Label2", .index = (frame.expansion ? 0 : calc::AreaChangeRowCount) + r,
+                         .kind = K::Label, .text = u"=>", .left = frame.arrowLeft, .top = 600 + r * RowPitch,
+                         .width = 255, .height = 255, .parent = frame.frame, .font = CaptionFont};
+    }
+    // The first field is a little larger than the others.
+    rows[3].width = 840;
+    rows[3].height = 330;
+    rows[n++] = {.name = "Label1", .index = 2, .kind = K::Label, .text = u"インチ入力",
+                 .left = 120, .top = 2700, .width = 1035, .height = 255,
+                 .tooltip = u"選択した項目欄をクリックするとインチ入力が使えます"};
+    rows[n++] = {.name = "Combo1", .kind = K::ListCombo, .left = 1260, .top = 2700, .width = 1275, .height = 300,
+                 .look = L::YellowOnActiveCaption, .tooltip = u"インチ呼び径入力"};
+    rows[n++] = {.name = "Command1", .kind = K::Button, .text = u"OK",
+                 .left = 2760, .top = 2700, .width = 1155, .height = 315};
+    rows[n++] = {.name = "Command2", .kind = K::Button, .text = u"キャンセル",
+                 .left = 4080, .top = 2700, .width = 1155, .height = 315};
+    if (n != rows.size())
+        throw "the row count does not match the rows";
+    return rows;
+}();
 
 }  // namespace
 
-std::span<const ControlRow> KakudaiLayout() { return Rows; }
+const WindowLayout KakudaiLayout{
+    .title = u"管径が拡大縮小する部分の設定",
+    .position = ScreenPosition{.left = 2955, .top = 3210},
+    .width = 5310,
+    .height = 3045,
+    .rows = Rows,
+};
+
+KakudaiUi BindKakudaiUi(const Controls& controls)
+{
+    return {
+        .Text1 = controls.at<TextBox>(RowsOf<calc::DiameterFieldCount>(Rows, "Text1")),
+        .Combo1 = controls.at<ListCombo>(RowOf(Rows, "Combo1")),
+        .Command1 = controls.at<QPushButton>(RowOf(Rows, "Command1")),
+        .Command2 = controls.at<QPushButton>(RowOf(Rows, "Command2")),
+    };
+}
+
+}  // namespace windows

@@ -1,14 +1,26 @@
 #pragma once
-// Layout of the expansion and contraction window, in twips.
-
+#include "calc/area_change.h"
 #include "windows/control_table.h"
+#include "windows/controls/list_combo.h"
+#include "windows/controls/text_box.h"
 
-#include <span>
+#include <QPushButton>
 
-inline constexpr int KakudaiLeft = 2955;
-inline constexpr int KakudaiTop = 3210;
-inline constexpr int KakudaiWidth = 5310;
-inline constexpr int KakudaiHeight = 3045;
-inline constexpr int KakudaiFieldCount = 20;
+#include <array>
 
-std::span<const ControlRow> KakudaiLayout();
+namespace windows {
+
+// The expansion and contraction window's title, position, client size and controls.
+extern const WindowLayout KakudaiLayout;
+
+// The expansion and contraction window's controls that its code reaches.
+struct KakudaiUi {
+    std::array<TextBox*, calc::DiameterFieldCount> Text1;  // in the order of calc::DiameterTexts
+    ListCombo* Combo1;        // the nominal sizes and the infinity marker
+    QPushButton* Command1;    // OK
+    QPushButton* Command2;    // キャンセル
+};
+
+KakudaiUi BindKakudaiUi(const Controls& controls);
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace windows {
+
 namespace {
 
 // Inch size, housing schedule, inner diameter (mm), module length (m), KOL,
@@ -44,12 +46,14 @@ QStringList MixerCatalogue()
     return rows;
 }
 
-MixerFieldTexts CutMixerRow(const QString& row)
+calc::MixerEntryTexts CutMixerRow(const QString& row)
 {
-    MixerFieldTexts texts;
-    for (int i = 0; i < MixerFieldCount; ++i) {
+    calc::MixerEntryTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         const CharacterSpan span = MixerFieldSpans[i];
         texts[i] = row.mid(span.first - 1, span.last - span.first + 1);
     }
     return texts;
 }
+
+}  // namespace windows

@@ -3,14 +3,17 @@
 // values at fixed character positions; choosing a row cuts the five mixer
 // values out by position, blanks included, so every blank of a row counts.
 
+#include "calc/mixer_entry.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
+namespace windows {
+
 inline constexpr int MixerCatalogueRowCount = 19;
 inline constexpr int MixerCatalogueRowLength = 54;
-inline constexpr int MixerFieldCount = 5;
 
 // The first and last character of a value in a row, counted from 1.
 struct CharacterSpan {
@@ -18,10 +21,10 @@ struct CharacterSpan {
     int last;
 };
 
-// Inner diameter, module length, KOL, K'OL, KOT: the fields Text1(0..4).
+// Inner diameter, module length, KOL, K'OL, KOT: the mixer window's Text1_0 … Text1_4.
 // The cuts are wider than the digits, so a value keeps a blank or two
 // around it (" 0.154 ").
-inline constexpr std::array<CharacterSpan, MixerFieldCount> MixerFieldSpans = {{
+inline constexpr std::array<CharacterSpan, calc::MixerEntryFieldCount> MixerFieldSpans = {{
     {21, 26},
     {30, 36},
     {39, 43},
@@ -29,10 +32,10 @@ inline constexpr std::array<CharacterSpan, MixerFieldCount> MixerFieldSpans = {{
     {50, 54},
 }};
 
-using MixerFieldTexts = std::array<QString, MixerFieldCount>;
-
 // The rows in list order.
 QStringList MixerCatalogue();
 
 // The five field texts of a row.
-MixerFieldTexts CutMixerRow(const QString& row);
+calc::MixerEntryTexts CutMixerRow(const QString& row);
+
+}  // namespace windows

@@ -11,72 +11,62 @@
 
 #include <cmath>
 
-namespace {
-
-QString spinnerName(int row) { return ArrayName("VScroll1", row); }
-
-}  // namespace
+namespace windows {
 
 Parts::Parts(QWidget* owner) : QWidget(owner, ToolWindowFlags)
 {
     setObjectName(QStringLiteral("parts"));
-    setWindowTitle(QStringLiteral("有効管長の計算"));
-    SetUpFixedWindow(this, PartsWidth, PartsHeight);
-    move(TwipsToPixels(PartsLeft), TwipsToPixels(PartsTop));
-    controls_ = BuildControls(this, PartsLayout());
-    controls_.get<QPushButton>(QStringLiteral("Command2"))->setEnabled(false);
+    PlaceWindow(this, PartsLayout);
+    SetUpFixedWindow(this, PartsLayout);
+    controls_ = BuildControls(this, PartsLayout.rows);
+    ui_ = BindPartsUi(controls_);
+    ui_.Command2->setEnabled(false);
 
-    QWidget* previous = nullptr;
-    for (const char* name : {"VScroll1_0", "VScroll1_1", "VScroll1_2", "VScroll1_3", "VScroll1_4", "VScroll1_5",
-                             "VScroll1_6", "VScroll1_7", "VScroll1_8", "Command2", "Command3", "Text9"}) {
-        QWidget* next = controls_.widget(QLatin1String(name));
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
+    const auto& spinners = ui_.VScroll1;
+    SetTabOrder({spinners[0], spinners[1], spinners[2], spinners[3], spinners[4], spinners[5], spinners[6],
+                 spinners[7], spinners[8], ui_.Command2, ui_.Command3, ui_.Text9});
 
     // Handlers are connected only now, so that building the window runs none.
     for (int row = 0; row <= StraightLengthRow; ++row)
-        connect(controls_.get<Spinner>(spinnerName(row)), &QScrollBar::valueChanged, this,
+        connect(ui_.VScroll1[static_cast<std::size_t>(row)], &QScrollBar::valueChanged, this,
                 [this, row] { spinnerChanged(row); });
-    connect(controls_.get<TextBox>(QStringLiteral("Text9")), &QLineEdit::textChanged, this,
-            &Parts::straightLengthEdited);
-    connect(controls_.get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &Parts::enter);
-    connect(controls_.get<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this, &Parts::cancel);
+    connect(ui_.Text9, &QLineEdit::textChanged, this, &Parts::straightLengthEdited);
+    connect(ui_.Command2, &QPushButton::clicked, this, &Parts::enter);
+    connect(ui_.Command3, &QPushButton::clicked, this, &Parts::cancel);
 }
 
 std::array<QString, calc::FittingCount> Parts::fittingCounts() const
 {
     std::array<QString, calc::FittingCount> counts;
     for (int i = 0; i < calc::FittingCount; ++i)
-        counts[static_cast<std::size_t>(i)] = controls_.get<QLabel>(ArrayName("Label2", i))->text();
+        counts[static_cast<std::size_t>(i)] = ui_.Label2[static_cast<std::size_t>(i)]->text();
     return counts;
 }
 
-QString Parts::straightLength() const { return controls_.get<TextBox>(QStringLiteral("Text9"))->text(); }
+QString Parts::straightLength() const { return ui_.Text9->text(); }
 
-void Parts::setLengthDisplay(const QString& text) { controls_.get<QLabel>(QStringLiteral("Label12"))->setText(text); }
+void Parts::setLengthDisplay(const QString& text) { ui_.Label12->setText(text); }
 
 void Parts::enableButtons()
 {
-    controls_.get<QPushButton>(QStringLiteral("Command2"))->setEnabled(true);
-    controls_.get<QPushButton>(QStringLiteral("Command3"))->setEnabled(true);
+    ui_.Command2->setEnabled(true);
+    ui_.Command3->setEnabled(true);
 }
 
 void Parts::spinnerChanged(int row)
 {
-    const auto value = static_cast<std::int16_t>(controls_.get<Spinner>(spinnerName(row))->value());
+    const auto value = static_cast<std::int16_t>(ui_.VScroll1[static_cast<std::size_t>(row)]->value());
     if (row == StraightLengthRow)
-        controls_.get<TextBox>(QStringLiteral("Text9"))->setText(calc::NumberText(value));
+        ui_.Text9->setText(calc::NumberText(value));
     else
-        controls_.get<QLabel>(ArrayName("Label2", row))->setText(calc::NumberText(value));
+        ui_.Label2[static_cast<std::size_t>(row)]->setText(calc::NumberText(value));
     emit inputsChanged();
     enableButtons();
 }
 
 void Parts::straightLengthEdited()
 {
-    auto* text9 = controls_.get<TextBox>(QStringLiteral("Text9"));
+    TextBox* text9 = ui_.Text9;
     if (text9->text().isEmpty())
         text9->setText(QStringLiteral("0"));  // runs this handler again, which recomputes
     else
@@ -87,18 +77,18 @@ void Parts::straightLengthEdited()
 void Parts::enter()
 {
     for (int i = 0; i < calc::FittingCount; ++i)
-        savedCounts_[static_cast<std::size_t>(i)] = static_cast<float>(controls_.get<Spinner>(spinnerName(i))->value());
+        savedCounts_[static_cast<std::size_t>(i)] = static_cast<float>(ui_.VScroll1[static_cast<std::size_t>(i)]->value());
     savedCounts_[StraightLengthRow] = static_cast<float>(calc::ReadNumber(straightLength()));
     savedStraightText_ = straightLength();
     entered_ = true;
-    controls_.get<QPushButton>(QStringLiteral("Command2"))->setEnabled(false);
+    ui_.Command2->setEnabled(false);
     hide();
 }
 
 void Parts::cancel()
 {
     for (int i = 0; i < calc::FittingCount; ++i) {
-        auto* spinner = controls_.get<Spinner>(spinnerName(i));
+        Spinner* spinner = ui_.VScroll1[static_cast<std::size_t>(i)];
         const int saved = calc::RoundToInteger(savedCounts_[static_cast<std::size_t>(i)]).value_or(0);
         (void)spinner->trySetValue(spinner->clampToRange(saved));
     }
@@ -106,8 +96,8 @@ void Parts::cancel()
     // whole value in range, whose handler would write the rounded number, so
     // the exact text is written after it.
     const float length = savedCounts_[StraightLengthRow];
-    auto* text9 = controls_.get<TextBox>(QStringLiteral("Text9"));
-    auto* lengthSpinner = controls_.get<Spinner>(spinnerName(StraightLengthRow));
+    TextBox* text9 = ui_.Text9;
+    Spinner* lengthSpinner = ui_.VScroll1[StraightLengthRow];
     const double wholeLength = std::nearbyint(static_cast<double>(length));
     const int spinnerValue = wholeLength < lengthSpinner->minimum() ? lengthSpinner->minimum()
                              : wholeLength > lengthSpinner->maximum() ? lengthSpinner->maximum()
@@ -129,11 +119,13 @@ void Parts::cancel()
     // left empty, as it was when the window was made.
     if (!entered_)
         setLengthDisplay(QString());
-    controls_.get<QPushButton>(QStringLiteral("Command2"))->setEnabled(false);
+    ui_.Command2->setEnabled(false);
     hide();
 }
 
 void Parts::closeEvent(QCloseEvent* event)
 {
-    CloseAsCancel(event, controls_.get<QPushButton>(QStringLiteral("Command3")));
+    CloseAsCancel(event, ui_.Command3);
 }
+
+}  // namespace windows

@@ -5,10 +5,13 @@
 
 #include "calc/effective_length.h"
 #include "windows/control_table.h"
+#include "windows/parts_layout.h"
 
 #include <QWidget>
 
 #include <array>
+
+namespace windows {
 
 class Parts : public QWidget {
     Q_OBJECT
@@ -16,6 +19,7 @@ public:
     explicit Parts(QWidget* owner);
 
     const Controls& controls() const { return controls_; }
+    const PartsUi& ui() const { return ui_; }
     // The count captions of the eight fitting rows and the straight length text.
     std::array<QString, calc::FittingCount> fittingCounts() const;
     QString straightLength() const;
@@ -38,7 +42,11 @@ private:
     void enableButtons();
 
     Controls controls_;
-    std::array<float, calc::FittingCount + 1> savedCounts_{};  // SavedCounts; index 8 is the straight length
+    PartsUi ui_{};
+    // The counts and, at StraightLengthRow, the straight length as 入力 took them.
+    std::array<float, calc::FittingCount + 1> savedCounts_{};
     QString savedStraightText_;  // Text9 as entered, for a length its number text cannot stand for
     bool entered_ = false;       // 入力 has taken a snapshot
 };
+
+}  // namespace windows

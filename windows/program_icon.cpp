@@ -12,8 +12,12 @@ static void registerResources()
     (void)registered;
 }
 
+namespace windows {
+
 QIcon ProgramIcon()
 {
     registerResources();
     return QIcon(QStringLiteral(":/quelmar/icons/quelmar.png"));
 }
+
+}  // namespace windows

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace windows {
+
 namespace {
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
@@ -101,3 +103,5 @@ bool QtDialogs::showHelp(QWidget* parent, const QString& path)
     helpViewer_->activateWindow();
     return true;
 }
+
+}  // namespace windows

@@ -3,6 +3,8 @@
 
 #include <QPointer>
 
+namespace windows {
+
 class HelpViewer;
 
 // Dialogs shown with QMessageBox, QFileDialog and our help viewer.
@@ -19,3 +21,5 @@ public:
 private:
     QPointer<HelpViewer> helpViewer_;
 };
+
+}  // namespace windows

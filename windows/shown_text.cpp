@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+namespace windows {
+
 QString MessageBoxText(const QString& text, const QFontMetrics& metrics, int maxWidth)
 {
     QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -22,3 +24,5 @@ QString LiteralWindowTitle(const QString& text)
 {
     return datafile::EscapeControls(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
+
+}  // namespace windows

@@ -7,6 +7,8 @@
 
 class QFontMetrics;
 
+namespace windows {
+
 // The text of a message box: the program's CR LF line breaks become line
 // breaks, any other control character is made visible (EscapeControls), and
 // a word wider than maxWidth pixels, such as a long path, is shortened in its
@@ -17,3 +19,5 @@ QString MessageBoxText(const QString& text, const QFontMetrics& metrics, int max
 // text for setWindowTitle, which would take "[*]" in it for the modified
 // mark: doubled, each shows as itself; control characters made visible.
 QString LiteralWindowTitle(const QString& text);
+
+}  // namespace windows

@@ -1,15 +1,19 @@
 #include "windows/startup.h"
 
+#include "windows/control_table.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace windows {
+
 void InstallFontSubstitutions()
 {
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+    QFont::insertSubstitutions(QString::fromUtf16(ProportionalFamily),
                                {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+    QFont::insertSubstitutions(QString::fromUtf16(FixedPitchFamily),
                                {QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans Mono")});
 }
 
@@ -21,3 +25,5 @@ void InstallJapaneseTranslations(QApplication& application)
     else
         delete translator;
 }
+
+}  // namespace windows

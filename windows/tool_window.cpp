@@ -3,9 +3,13 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 
+namespace windows {
+
 void CloseAsCancel(QCloseEvent* event, QAbstractButton* cancel)
 {
     event->ignore();
     if (cancel->isEnabled())
         cancel->click();
 }
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 class QAbstractButton;
 class QCloseEvent;
 
+namespace windows {
+
 // Secondary windows: a small title bar, no close, minimise or maximise box,
 // no taskbar button. They are closed only by their own buttons.
 inline constexpr Qt::WindowFlags ToolWindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -13,3 +15,5 @@ inline constexpr Qt::WindowFlags ToolWindowFlags = Qt::Tool | Qt::CustomizeWindo
 // window, or nothing while the button is disabled. The request itself is
 // refused, so that the window is only ever hidden by its own button.
 void CloseAsCancel(QCloseEvent* event, QAbstractButton* cancel);
+
+}  // namespace windows

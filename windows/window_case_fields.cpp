@@ -16,6 +16,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace windows {
+
+using datafile::Field;
+using datafile::SpinnerId;
+using datafile::ButtonId;
+
 namespace {
 
 int offset(Field field, Field first) { return static_cast<int>(field) - static_cast<int>(first); }
@@ -25,21 +31,27 @@ bool inRange(Field field, Field first, Field last)
     return static_cast<int>(field) >= static_cast<int>(first) && static_cast<int>(field) <= static_cast<int>(last);
 }
 
-const char* form1Name(Field field)
+template <typename T, std::size_t N>
+QWidget* member(const std::array<T*, N>& controls, Field field, Field first)
+{
+    return controls.at(static_cast<std::size_t>(offset(field, first)));
+}
+
+QWidget* form1Control(const Form1Ui& ui, Field field)
 {
     switch (field) {
-    case Field::Combo1: return "Combo1";
-    case Field::TextD: return "TextD";
-    case Field::Text2: return "Text2";
-    case Field::Combo2: return "Combo2";
-    case Field::Textden: return "Textden";
-    case Field::Textvis: return "Textvis";
-    case Field::TextV: return "TextV";
-    case Field::TextH: return "TextH";
-    case Field::honsu: return "honsu";
-    case Field::Check1_0: return "Check1_0";
-    case Field::Check1_1: return "Check1_1";
-    case Field::Text3: return "Text3";
+    case Field::Combo1: return ui.Combo1;
+    case Field::TextD: return ui.TextD;
+    case Field::Text2: return ui.Text2;
+    case Field::Combo2: return ui.Combo2;
+    case Field::Textden: return ui.Textden;
+    case Field::Textvis: return ui.Textvis;
+    case Field::TextV: return ui.TextV;
+    case Field::TextH: return ui.TextH;
+    case Field::honsu: return ui.honsu;
+    case Field::Check1_0: return ui.Check1[0];
+    case Field::Check1_1: return ui.Check1[1];
+    case Field::Text3: return ui.Text3;
     default: return nullptr;
     }
 }
@@ -49,22 +61,35 @@ const char* form1Name(Field field)
 QWidget* WindowCaseFields::widget(Field field) const
 {
     if (inRange(field, Field::Form1Label2_0, Field::Form1Label2_8))
-        return form1_.controls().widget(ArrayName("Label2", offset(field, Field::Form1Label2_0)));
-    if (const char* name = form1Name(field))
-        return form1_.controls().widget(QLatin1String(name));
+        return member(form1_.ui().Label2, field, Field::Form1Label2_0);
+    if (QWidget* control = form1Control(form1_.ui(), field))
+        return control;
     if (inRange(field, Field::PartsLabel1_0, Field::PartsLabel1_8))
-        return form1_.parts().controls().widget(ArrayName("Label1", offset(field, Field::PartsLabel1_0)));
+        return member(form1_.parts().ui().Label1, field, Field::PartsLabel1_0);
     if (inRange(field, Field::PartsLabel2_0, Field::PartsLabel2_7))
-        return form1_.parts().controls().widget(ArrayName("Label2", offset(field, Field::PartsLabel2_0)));
-    if (field == Field::Text9 || field == Field::Label11 || field == Field::Label12) {
-        const char* name = field == Field::Text9 ? "Text9" : field == Field::Label11 ? "Label11" : "Label12";
-        return form1_.parts().controls().widget(QLatin1String(name));
-    }
+        return member(form1_.parts().ui().Label2, field, Field::PartsLabel2_0);
+    if (field == Field::Text9)
+        return form1_.parts().ui().Text9;
+    if (field == Field::Label11)
+        return form1_.parts().ui().Label11;
+    if (field == Field::Label12)
+        return form1_.parts().ui().Label12;
     if (inRange(field, Field::KakudaiText1_0, Field::KakudaiText1_19))
-        return form1_.kakudai().controls().widget(ArrayName("Text1", offset(field, Field::KakudaiText1_0)));
+        return member(form1_.kakudai().ui().Text1, field, Field::KakudaiText1_0);
     if (inRange(field, Field::FrmsttikLabel1_0, Field::FrmsttikLabel1_4))
-        return form1_.frmsttik().controls().widget(ArrayName("Label1", offset(field, Field::FrmsttikLabel1_0)));
-    return form1_.frmsttik().controls().widget(ArrayName("Text1", offset(field, Field::FrmsttikText1_0)));
+        return member(form1_.frmsttik().ui().Label1, field, Field::FrmsttikLabel1_0);
+    return member(form1_.frmsttik().ui().Text1, field, Field::FrmsttikText1_0);
+}
+
+std::optional<QString> WindowCaseFields::existingText(Field field) const
+{
+    const bool kakudai = inRange(field, Field::KakudaiText1_0, Field::KakudaiText1_19);
+    const bool frmsttik = inRange(field, Field::FrmsttikLabel1_0, Field::FrmsttikText1_4);
+    const bool parts = inRange(field, Field::PartsLabel1_0, Field::Label12);
+    if ((kakudai && !form1_.existingKakudai()) || (frmsttik && !form1_.existingFrmsttik())
+        || (parts && !form1_.existingParts()))
+        return std::nullopt;
+    return text(field);
 }
 
 QString WindowCaseFields::text(Field field) const
@@ -86,7 +111,7 @@ QString WindowCaseFields::text(Field field) const
 QStringList WindowCaseFields::listEntries() const
 {
     QStringList entries;
-    const auto* list = form1_.controls().get<QListWidget>(QStringLiteral("List1"));
+    const QListWidget* list = form1_.ui().List1;
     for (int i = 0; i < list->count(); ++i)
         entries << list->item(i)->text();
     return entries;
@@ -126,8 +151,8 @@ Spinner* WindowCaseFields::spinner(SpinnerId id) const
 {
     const int index = static_cast<int>(id);
     if (id <= SpinnerId::Tubes)
-        return form1_.controls().get<Spinner>(ArrayName("VScroll1", index));
-    return form1_.parts().controls().get<Spinner>(ArrayName("VScroll1", index - static_cast<int>(SpinnerId::Fitting0)));
+        return form1_.ui().VScroll1.at(static_cast<std::size_t>(index));
+    return form1_.parts().ui().VScroll1.at(static_cast<std::size_t>(index - static_cast<int>(SpinnerId::Fitting0)));
 }
 
 bool WindowCaseFields::setSpinner(SpinnerId id, int value) { return spinner(id)->trySetValue(value); }
@@ -140,13 +165,15 @@ void WindowCaseFields::setEnabled(ButtonId button, bool enabled)
 {
     switch (button) {
     case ButtonId::PartsEnter:
-        form1_.parts().controls().widget(QStringLiteral("Command2"))->setEnabled(enabled);
+        form1_.parts().ui().Command2->setEnabled(enabled);
         break;
     case ButtonId::PartsCancel:
-        form1_.parts().controls().widget(QStringLiteral("Command3"))->setEnabled(enabled);
+        form1_.parts().ui().Command3->setEnabled(enabled);
         break;
     case ButtonId::KakudaiCancel:
-        form1_.kakudai().controls().widget(QStringLiteral("Command2"))->setEnabled(enabled);
+        form1_.kakudai().ui().Command2->setEnabled(enabled);
         break;
     }
 }
+
+}  // namespace windows

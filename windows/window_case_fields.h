@@ -4,25 +4,34 @@
 
 #include "datafile/case_fields.h"
 
-class Form1;
+#include <optional>
+
 class QWidget;
 
-class WindowCaseFields : public CaseFields {
+namespace windows {
+
+class Form1;
+
+class WindowCaseFields : public datafile::CaseFields {
 public:
     explicit WindowCaseFields(Form1& form1) : form1_(form1) {}
 
-    QString text(Field field) const override;
+    QString text(datafile::Field field) const override;
+    // The text of a field whose window exists; none, and no window made, otherwise.
+    std::optional<QString> existingText(datafile::Field field) const;
     QStringList listEntries() const override;
-    bool setText(Field field, const QString& text) override;
-    bool setCheck(Field field, int value) override;
-    bool setSpinner(SpinnerId spinner, int value) override;
-    int spinnerMinimum(SpinnerId spinner) const override;
-    int spinnerMaximum(SpinnerId spinner) const override;
-    void setEnabled(ButtonId button, bool enabled) override;
+    bool setText(datafile::Field field, const QString& text) override;
+    bool setCheck(datafile::Field field, int value) override;
+    bool setSpinner(datafile::SpinnerId spinner, int value) override;
+    int spinnerMinimum(datafile::SpinnerId spinner) const override;
+    int spinnerMaximum(datafile::SpinnerId spinner) const override;
+    void setEnabled(datafile::ButtonId button, bool enabled) override;
 
 private:
-    QWidget* widget(Field field) const;
-    class Spinner* spinner(SpinnerId id) const;
+    QWidget* widget(datafile::Field field) const;
+    class Spinner* spinner(datafile::SpinnerId id) const;
 
     Form1& form1_;
 };
+
+}  // namespace windows

@@ -1,6 +1,7 @@
 // quelmar-calc run as a user runs it, over fixture files whose expected
 // output sits next to them (NAME.expected.txt, compared byte for byte).
 
+#include "shared/fixture_files.h"
 #include "batch/case_outcome.h"
 
 #include "support/program_run.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
+const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 
 const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
 const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zero.txt",
@@ -30,12 +31,6 @@ using Outcome = ProgramOutcome;
 Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir)
 {
     return RunProgram(QStringLiteral(QUELMAR_CALC_BINARY), arguments, dir);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray Expected(const QString& fixture)

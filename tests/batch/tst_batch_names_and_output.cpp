@@ -2,6 +2,7 @@
 // file names that are not UTF-8, names read from standard input, control
 // characters in names and in files, and output that cannot be written.
 
+#include "shared/fixture_files.h"
 #include "batch/figure_text.h"
 #include "batch/native_name.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
+const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 
 // A file whose name is bytes as they stand, in dir.
 void WriteRaw(const QString& dir, const QByteArray& name, const QByteArray& bytes)
@@ -32,7 +33,7 @@ void WriteRaw(const QString& dir, const QByteArray& name, const QByteArray& byte
     ::close(fd);
 }
 
-QByteArray Fixture(const QString& name) { return ReadFileBytes(FixtureDir + QLatin1Char('/') + name); }
+QByteArray Fixture(const QString& name) { return ReadBytes(FixtureDir + QLatin1Char('/') + name); }
 
 // The expected report of route_plain.txt under another name.
 QByteArray PlainReportAs(const QByteArray& shownName)

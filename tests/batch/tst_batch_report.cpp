@@ -2,6 +2,7 @@
 // rendered by a real browser (headless Chromium) to a PDF whose text is read
 // back with pdftotext.
 
+#include "shared/fixture_files.h"
 #include "support/program_run.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
+const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
 
 using Outcome = ProgramOutcome;

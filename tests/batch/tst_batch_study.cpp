@@ -2,6 +2,8 @@
 // an edited file gives, a sweep's CSV rows are the rows of single overrides,
 // the operating point and the pictures, and the usage errors.
 
+#include "shared/fixture_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,7 +15,7 @@ using LineValues = QMap<int, QString>;
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
+const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 
 struct Outcome {
     int exitCode = -1;
@@ -242,4 +244,5 @@ private slots:
 };
 
 QTEST_MAIN(BatchStudy)
+#include "shared/fixture_files.h"
 #include "tst_batch_study.moc"

@@ -1,6 +1,6 @@
 #pragma once
 // Bit-exact comparison helpers: QCOMPARE on doubles is fuzzy, but the
-// calculation promises the very float the documented arithmetic produces.
+// calculation promises the very float that its float-stored, double-computed steps produce.
 // Comparing these texts shows both the value and its bits on failure.
 
 #include <QString>

@@ -35,7 +35,7 @@ private:
 
 constexpr float V = 0.5f;
 
-// Terms of the worked example at V = 0.5 m³/h.
+// The terms of the example in calc/area_change.h, at V = 0.5 m³/h.
 constexpr double expansion16to27 = 0.101387;
 constexpr double expansion16toTank = 0.232950;
 constexpr double contraction27to16 = 0.0768410;

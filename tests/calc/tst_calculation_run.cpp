@@ -1,4 +1,5 @@
 #include "calc/calculation_run.h"
+#include "shared/reference_case.h"
 
 #include "calc/area_change.h"
 #include "calc/friction_loss.h"
@@ -22,19 +23,12 @@ Q_DECLARE_METATYPE(calc::MixerCoefficientTexts)
 
 namespace {
 
-// The worked example: 27.6 mm, 10 m, 0.001 mm roughness, water at 1 cP,
-// 2 m³/h, level pipe, both options off, no expansion or contraction rows.
-RunInput workedExample()
+// The reference case (shared/reference_case.h), no expansion or contraction
+// rows, with one tube and the first catalogue mixer's coefficients ready for the options.
+RunInput referenceCase()
 {
-    RunInput in;
-    in.roughness = QStringLiteral("0.001");
-    in.diameter = QStringLiteral("27.6");
-    in.density = QStringLiteral("1000");
-    in.viscosity = QStringLiteral("1");
-    in.flow = QStringLiteral("2");
-    in.length = QStringLiteral("10");
+    RunInput in = reference_case::RunInput();
     in.tubes = QStringLiteral("1");
-    in.height = QStringLiteral("0");
     in.coefficients = {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")};
     return in;
 }
@@ -65,12 +59,11 @@ struct Friction {
 
 Friction frictionOf(float V)
 {
-    Friction r;
-    float f = 0;
-    // Converted as the run converts the worked example's texts (mm, cP).
-    r.E = FrictionLoss(V, static_cast<float>(27.6 / 1000), 1000.0f, static_cast<float>(1 * 3.6 / 3600),
-                       static_cast<float>(0.001 / 1000), r.Re, r.u, 10.0f, f);
-    return r;
+    // Converted as the run converts the reference case's texts (mm, cP).
+    const FrictionLossResult loss = FrictionLoss({.V = V, .D = static_cast<float>(27.6 / 1000), .rho = 1000.0f,
+                                                  .mu = static_cast<float>(1 * 3.6 / 3600),
+                                                  .e = static_cast<float>(0.001 / 1000), .L = 10.0f});
+    return {loss.E, loss.Re, loss.u};
 }
 
 void compareFigures(const RunFigures& actual, const RunFigures& expected)
@@ -93,7 +86,7 @@ class TestCalculationRun : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExampleReport();
+    void referenceCaseReport();
     void routes_data();
     void routes();
     void grayedMultiTubeBoxActsAsTicked();
@@ -119,9 +112,9 @@ private slots:
     void messages();
 };
 
-void TestCalculationRun::workedExampleReport()
+void TestCalculationRun::referenceCaseReport()
 {
-    const RunResult result = CalculationRun(workedExample());
+    const RunResult result = CalculationRun(referenceCase());
     QVERIFY(result.ok());
     QCOMPARE(result.figures.route, Route::Plain);
 
@@ -158,7 +151,7 @@ void TestCalculationRun::routes()
     QFETCH(int, multiTube);
     QFETCH(bool, mixer);
     QFETCH(calc::Route, route);
-    const RunResult result = CalculationRun(withOptions(workedExample(), multiTube, mixer));
+    const RunResult result = CalculationRun(withOptions(referenceCase(), multiTube, mixer));
     QVERIFY(result.ok());
     QCOMPARE(result.figures.route, route);
 }
@@ -166,7 +159,7 @@ void TestCalculationRun::routes()
 void TestCalculationRun::grayedMultiTubeBoxActsAsTicked()
 {
     // A data file can leave the box grayed (2); that must not produce a report of zeros.
-    RunInput in = withOptions(workedExample(), 2, false);
+    RunInput in = withOptions(referenceCase(), 2, false);
     in.tubes = QStringLiteral("4");
     const RunResult grayed = CalculationRun(in);
     QVERIFY(grayed.ok());
@@ -183,10 +176,10 @@ void TestCalculationRun::grayedMultiTubeBoxActsAsTicked()
 
 void TestCalculationRun::multiTubeReportsOneTube()
 {
-    RunInput in = withOptions(workedExample(), 1, false);
+    RunInput in = withOptions(referenceCase(), 1, false);
     in.tubes = QStringLiteral("4");
     const RunResult multi = CalculationRun(in);
-    RunInput oneTube = workedExample();
+    RunInput oneTube = referenceCase();
     oneTube.flow = QStringLiteral("0.5");
     const RunResult single = CalculationRun(oneTube);
     QVERIFY(multi.ok());
@@ -210,7 +203,7 @@ void TestCalculationRun::areaChangeOnlyInPlainRoute()
 {
     QFETCH(int, multiTube);
     QFETCH(bool, mixer);
-    RunInput in = withOptions(workedExample(), multiTube, mixer);
+    RunInput in = withOptions(referenceCase(), multiTube, mixer);
     in.tubes = QStringLiteral("2");
     const RunResult empty = CalculationRun(in);
     in.diameters = filledRows();
@@ -244,7 +237,7 @@ void TestCalculationRun::mixerMultipliesFriction()
     QFETCH(int, multiTube);
     QFETCH(QString, tubes);
     QFETCH(float, flow);
-    RunInput in = withOptions(workedExample(), multiTube, true);
+    RunInput in = withOptions(referenceCase(), multiTube, true);
     in.tubes = tubes;
     in.height = QStringLiteral("2");
     in.diameters = filledRows();
@@ -264,7 +257,7 @@ void TestCalculationRun::derivedQuantities()
     // P is stored as a float before the kPa and kgf/cm² values are formed
     // from it; with ρ = 804 forming them from the unrounded E·ρ would change
     // the last bit of both.
-    RunInput in = workedExample();
+    RunInput in = referenceCase();
     in.density = QStringLiteral("804");
     const RunResult result = CalculationRun(in);
     QVERIFY(result.ok());
@@ -278,7 +271,7 @@ void TestCalculationRun::derivedQuantities()
 
 void TestCalculationRun::negativeHeight()
 {
-    RunInput in = workedExample();
+    RunInput in = referenceCase();
     in.height = QStringLiteral("-1");
     const RunResult result = CalculationRun(in);
     QVERIFY(result.ok());
@@ -321,7 +314,7 @@ void TestCalculationRun::missingValue()
     QFETCH(int, multiTube);
     QFETCH(QString, item);
     QFETCH(calc::InputField, focus);
-    RunInput in = workedExample();
+    RunInput in = referenceCase();
     in.multiTube = multiTube;
     for (const QString& name : zeroed) {
         QString* field = name == u"roughness"   ? &in.roughness
@@ -348,27 +341,27 @@ void TestCalculationRun::onlyZeroIsMissing_data()
     QTest::addColumn<RunInput>("input");
     QTest::addColumn<bool>("passes");
 
-    RunInput in = workedExample();
+    RunInput in = referenceCase();
     in.tubes = QStringLiteral("0");
     QTest::newRow("N 0 without multi-tube passes") << in << true;
-    in = workedExample();
+    in = referenceCase();
     in.roughness = QStringLiteral("1e-7");  // 1e-10 m after conversion, not 0
     QTest::newRow("roughness 1e-7 mm passes") << in << true;
-    in = workedExample();
+    in = referenceCase();
     in.height = QString();
     QTest::newRow("empty height passes") << in << true;
-    in = workedExample();
+    in = referenceCase();
     in.viscosity = QStringLiteral("50");
     in.flow = QStringLiteral("0.05");
     in.roughness = QStringLiteral("-1");
     QTest::newRow("negative roughness in laminar flow passes") << in << true;
-    in = workedExample();
+    in = referenceCase();
     in.diameter = QStringLiteral("abc");
     QTest::newRow("text not starting with a number is missing") << in << false;
-    in = workedExample();
+    in = referenceCase();
     in.flow = QString();
     QTest::newRow("empty text is missing") << in << false;
-    in = workedExample();
+    in = referenceCase();
     in.roughness = QStringLiteral("1e-50");  // nonzero double, zero float
     QTest::newRow("roughness that rounds to float 0 is missing") << in << false;
 }
@@ -386,7 +379,7 @@ void TestCalculationRun::onlyZeroIsMissing()
 void TestCalculationRun::mixerNotEntered()
 {
     for (int multiTube : {0, 1}) {
-        RunInput in = withOptions(workedExample(), multiTube, true);
+        RunInput in = withOptions(referenceCase(), multiTube, true);
         in.mixerReady = false;
         const RunResult result = CalculationRun(in);
         QVERIFY(!result.ok());
@@ -397,7 +390,7 @@ void TestCalculationRun::mixerNotEntered()
         in.diameter.clear();
         QCOMPARE(CalculationRun(in).refusal->kind, RefusalKind::MissingValue);
     }
-    RunInput plain = workedExample();
+    RunInput plain = referenceCase();
     plain.mixerReady = false;
     QVERIFY(CalculationRun(plain).ok());  // readiness matters only in the mixer routes
 }
@@ -423,7 +416,7 @@ void TestCalculationRun::badMixerCoefficient()
     QFETCH(QString, flow);
     QFETCH(calc::MixerCoefficientTexts, coefficients);
     QFETCH(calc::MixerCoefficient, coefficient);
-    RunInput in = withOptions(workedExample(), 0, true);
+    RunInput in = withOptions(referenceCase(), 0, true);
     in.viscosity = viscosity;
     in.flow = flow;
     in.coefficients = coefficients;
@@ -440,7 +433,7 @@ void TestCalculationRun::cannotCompute_data()
     QTest::addColumn<RunInput>("input");
 
     const auto with = [](void (*change)(RunInput&), int multiTube = 0, bool mixer = false) {
-        RunInput in = withOptions(workedExample(), multiTube, mixer);
+        RunInput in = withOptions(referenceCase(), multiTube, mixer);
         change(in);
         return in;
     };
@@ -479,7 +472,7 @@ void TestCalculationRun::reportNeverShowsNonFiniteValues()
     // Every pair of fields set to extreme texts, in every route: a run either
     // refuses or reports finite numbers only.
     const QStringList values{"", "-1e30", "-1", "1e-30", "1e-7", "1e30", "1e38", "1e39", "1e309", "-1e309"};
-    const RunInput base = workedExample();
+    const RunInput base = referenceCase();
     const auto field = [](RunInput& in, int index) -> QString& {
         QString* fields[] = {&in.roughness, &in.diameter, &in.density, &in.viscosity,
                              &in.flow,      &in.length,   &in.tubes,   &in.height};
@@ -539,7 +532,7 @@ void TestCalculationRun::frictionFactor_data()
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("viscosity");
     QTest::addColumn<bool>("laminar");
-    QTest::newRow("turbulent, the worked example") << "2" << "1" << false;
+    QTest::newRow("turbulent, the reference case") << "2" << "1" << false;
     QTest::newRow("laminar, Re 12.8") << "0.05" << "50" << true;
 }
 
@@ -548,17 +541,19 @@ void TestCalculationRun::frictionFactor()
     QFETCH(QString, flow);
     QFETCH(QString, viscosity);
     QFETCH(bool, laminar);
-    RunInput in = workedExample();
+    RunInput in = referenceCase();
     in.flow = flow;
     in.viscosity = viscosity;
     const RunResult result = CalculationRun(in);
     QVERIFY(result.ok());
     const RunFigures& f = result.figures;
     QCOMPARE(f.laminar, laminar);
-    float Re = 0, u = 0, fanning = -1;
-    const float E = FrictionLoss(static_cast<float>(ReadNumber(flow)), static_cast<float>(27.6 / 1000), 1000.0f,
-                                 static_cast<float>(ReadNumber(viscosity) * 3.6 / 3600), static_cast<float>(0.001 / 1000),
-                                 Re, u, 10.0f, fanning);
+    const FrictionLossResult loss =
+        FrictionLoss({.V = static_cast<float>(ReadNumber(flow)), .D = static_cast<float>(27.6 / 1000), .rho = 1000.0f,
+                      .mu = static_cast<float>(ReadNumber(viscosity) * 3.6 / 3600),
+                      .e = static_cast<float>(0.001 / 1000), .L = 10.0f});
+    const float E = loss.E, Re = loss.Re, u = loss.u;
+    const float fanning = loss.f.value_or(-1.0f);
     if (laminar)
         QCOMPARE(exact(f.fanning), exact(static_cast<float>(16.0 / Re)));
     else

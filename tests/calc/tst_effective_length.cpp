@@ -32,7 +32,7 @@ private slots:
     void length();
     void eachRatio_data();
     void eachRatio();
-    void workedExampleFloat();
+    void twoElbowsAndAGateValveFloat();
     void failures_data();
     void failures();
 };
@@ -91,7 +91,7 @@ void TestEffectiveLength::eachRatio()
     QCOMPARE(EffectiveLengthText(*EffectiveLength(fittings(counts, "0", "1000"))), text);
 }
 
-void TestEffectiveLength::workedExampleFloat()
+void TestEffectiveLength::twoElbowsAndAGateValveFloat()
 {
     const std::optional<float> L = EffectiveLength(fittings({0, 2, 0, 0, 0, 1, 0, 0}, "10", "27.6"));
     QCOMPARE(exact(*L), exact(static_cast<float>(27.6 / 1000 * 50.7 + 10)));

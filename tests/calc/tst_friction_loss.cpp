@@ -12,24 +12,24 @@ using namespace calc;
 
 namespace {
 
-// The pipe of the worked examples: 27.6 mm bore, 10 m, water-like density.
+// The reference case (shared/reference_case.h) in the friction loss's units: 27.6 mm bore, 10 m, water.
 struct Pipe {
     float V = 2.0f, D = 0.0276f, rho = 1000.0f, mu = 0.001f, e = 1e-6f, L = 10.0f;
 };
 
-struct Result {
-    float E = 0, Re = 0, u = 0, f = 0;
-    FrictionLossOutcome outcome;
-};
+using Result = FrictionLossResult;
 
-Result run(const Pipe& p, float Re = 0, float u = 0, float f = 0)
+Result run(const Pipe& p) { return FrictionLoss({.V = p.V, .D = p.D, .rho = p.rho, .mu = p.mu, .e = p.e, .L = p.L}); }
+
+// A result variable that held another result before, as a caller's may.
+Result runInto(const Pipe& p, float Re, float u, float f)
 {
-    Result r{0, Re, u, f, {}};
-    r.E = FrictionLoss(p.V, p.D, p.rho, p.mu, p.e, r.Re, r.u, p.L, r.f, &r.outcome);
+    Result r{.E = f, .Re = Re, .u = u, .f = f, .outcome = {.completed = false, .updates = -1, .laminar = true}};
+    r = run(p);
     return r;
 }
 
-// Velocity and Reynolds number by the documented steps, each stored as a float.
+// Velocity and Reynolds number as FrictionLoss forms them, each stored as a float.
 float expectedVelocity(const Pipe& p)
 {
     const double radius = static_cast<double>(p.D) / 2;
@@ -62,7 +62,7 @@ double colebrookResidual(const Pipe& p, const Result& r)
     // and f = 1/g² does not keep the sign.
     double best = std::numeric_limits<double>::infinity();
     for (double sign : {1.0, -1.0}) {
-        const double g = sign / std::sqrt(static_cast<double>(r.f));
+        const double g = sign / std::sqrt(static_cast<double>(r.f.value_or(0.0f)));
         const double argument = static_cast<double>(p.e) / p.D / 3.71 + 1.26 * g / r.Re;
         if (argument > 0)
             best = std::min(best, std::fabs(g + 4.0 * std::log10(argument)) / std::fabs(g));
@@ -76,8 +76,8 @@ class TestFrictionLoss : public QObject {
     Q_OBJECT
 
 private slots:
-    void turbulentWorkedExample();
-    void laminarWorkedExample();
+    void turbulentReferenceCase();
+    void laminarAt50cP();
     void reynolds2300IsLaminar();
     void resultIgnoresCallersInitialValues_data();
     void resultIgnoresCallersInitialValues();
@@ -88,7 +88,7 @@ private slots:
     void nonPositiveLogarithmIsNotCompleted();
 };
 
-void TestFrictionLoss::turbulentWorkedExample()
+void TestFrictionLoss::turbulentReferenceCase()
 {
     const Pipe p;
     const Result r = run(p);
@@ -98,22 +98,23 @@ void TestFrictionLoss::turbulentWorkedExample()
     QCOMPARE(exact(r.Re), exact(expectedReynolds(p)));
     QVERIFY(std::fabs(r.u - 0.929051) < 1e-6);
     QVERIFY(std::fabs(r.Re - 25641.8) < 0.05);
-    // The float bits that the documented steps give: every assignment rounded
+    // The float bits of FrictionLoss's steps in calc/friction_loss.h: every assignment rounded
     // to float, and f formed from the tested damped value g (forming it from
     // the last estimate x instead changes the last bits).
-    QCOMPARE(exact(r.f), exact(floatFromBits(0x3bc89724)));  // 0.00612153299
+    QVERIFY(r.f.has_value());
+    QCOMPARE(exact(*r.f), exact(floatFromBits(0x3bc89724)));  // 0.00612153299
     QCOMPARE(exact(r.E), exact(floatFromBits(0x40750abe)));  // 3.82878065
-    QVERIFY(std::fabs(r.f - 0.0061215) < 1e-7);
+    QVERIFY(std::fabs(*r.f - 0.0061215) < 1e-7);
     QVERIFY(std::fabs(r.E - 3.82878) < 1e-5);
     QVERIFY(colebrookResidual(p, r) < 2e-5);
 }
 
-void TestFrictionLoss::laminarWorkedExample()
+void TestFrictionLoss::laminarAt50cP()
 {
     Pipe p;
     p.mu = 0.05f;
     p.V = 0.05f;
-    const Result r = run(p, 0, 0, 0.125f);
+    const Result r = run(p);
     QVERIFY(r.outcome.completed);
     QCOMPARE(r.outcome.updates, 0);
     QCOMPARE(exact(r.u), exact(expectedVelocity(p)));
@@ -123,12 +124,12 @@ void TestFrictionLoss::laminarWorkedExample()
     QVERIFY(std::fabs(r.u - 0.0232263) < 1e-7);
     QVERIFY(std::fabs(r.Re - 12.8209) < 1e-4);
     QVERIFY(std::fabs(r.E - 0.487845) < 1e-6);
-    QCOMPARE(r.f, 0.125f);  // laminar flow leaves the caller's f alone
+    QVERIFY(!r.f.has_value());  // laminar flow has no Fanning factor of the iteration
 }
 
 void TestFrictionLoss::reynolds2300IsLaminar()
 {
-    // Choose μ so that the documented steps give Re exactly 2300.
+    // Choose μ so that the velocity and Reynolds steps give Re exactly 2300.
     Pipe p;
     p.D = 1.0f;
     p.rho = 1.0f;
@@ -140,17 +141,17 @@ void TestFrictionLoss::reynolds2300IsLaminar()
         p.mu = std::nextafter(p.mu, 0.0f);
     QCOMPARE(expectedReynolds(p), 2300.0f);
 
-    const Result atBoundary = run(p, 0, 0, -1.0f);
+    const Result atBoundary = run(p);
     QCOMPARE(atBoundary.Re, 2300.0f);
     QCOMPARE(atBoundary.outcome.updates, 0);
-    QCOMPARE(atBoundary.f, -1.0f);
+    QVERIFY(!atBoundary.f.has_value());
 
     while (expectedReynolds(p) <= 2300.0f)
         p.mu = std::nextafter(p.mu, 0.0f);
-    const Result above = run(p, 0, 0, -1.0f);
+    const Result above = run(p);
     QVERIFY(above.Re > 2300.0f);
     QVERIFY(above.outcome.updates > 0);
-    QVERIFY(above.f > 0.0f);
+    QVERIFY(above.f.has_value() && *above.f > 0.0f);
 }
 
 void TestFrictionLoss::resultIgnoresCallersInitialValues_data()
@@ -173,11 +174,12 @@ void TestFrictionLoss::resultIgnoresCallersInitialValues()
     QFETCH(float, f);
     const Pipe p;
     const Result reference = run(p);
-    const Result r = run(p, Re, u, f);
+    const Result r = runInto(p, Re, u, f);
     QCOMPARE(exact(r.E), exact(reference.E));
     QCOMPARE(exact(r.Re), exact(reference.Re));
     QCOMPARE(exact(r.u), exact(reference.u));
-    QCOMPARE(exact(r.f), exact(reference.f));
+    QVERIFY(r.f.has_value() && reference.f.has_value());
+    QCOMPARE(exact(*r.f), exact(*reference.f));
     QCOMPARE(r.outcome.updates, reference.outcome.updates);
 }
 

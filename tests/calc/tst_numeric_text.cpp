@@ -272,7 +272,7 @@ void TestNumericText::floatText_data()
 
     QTest::newRow("nearest float to 0.1") << 0.1f << "0.1";
     QTest::newRow("one third") << 1.0f / 3.0f << "0.3333333";
-    QTest::newRow("worked example kPa") << 3.8287806f << "3.828781";
+    QTest::newRow("reference case kPa") << 3.8287806f << "3.828781";
     QTest::newRow("effective length") << 11.3993196f << "11.39932";
     QTest::newRow("zero") << 0.0f << "0";
     QTest::newRow("negative zero") << -0.0f << "0";

@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+using datafile::Field;
+using datafile::ArrayField;
+
 using checks::FindingKind;
 using Edits = QList<QPair<Field, QString>>;
 

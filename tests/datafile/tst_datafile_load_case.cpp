@@ -10,6 +10,10 @@
 
 #include <sys/stat.h>
 
+using datafile::Field;
+using datafile::SpinnerId;
+using datafile::ButtonId;
+
 using namespace datafile;
 
 namespace {
@@ -97,33 +101,36 @@ private slots:
         QVERIFY(LoadCase(WriteCase(dir, Cp932File(WithValues(values))), fields).ok());
 
         QStringList expected{
-            QStringLiteral("text Combo1=1B"),                                                  // 1
-            QStringLiteral("text TextD=27.6"),                                                 // 2
-            QStringLiteral("text Combo2=0.01"),                                                // 3
-            QStringLiteral("spinner Density=998"),       QStringLiteral("text Textden=998.2"), // 4
-            QStringLiteral("spinner Viscosity=1"),       QStringLiteral("text Textvis=0.89"),  // 5, clamped
-            QStringLiteral("spinner Flow=22"),           QStringLiteral("text TextV=2.25"),    // 6, half to even
-            QStringLiteral("spinner Height=0"),          QStringLiteral("text TextH=-3"),      // 7, clamped
-            QStringLiteral("spinner Tubes=4"),                                                 // 8
-            QStringLiteral("check Check1(0)=1"),                                               // 9
-            QStringLiteral("check Check1(1)=2"),                                               // 10
+            QStringLiteral("text Combo1=1B"),
+            QStringLiteral("text TextD=27.6"),
+            QStringLiteral("text Combo2=0.01"),
+            QStringLiteral("spinner Density=998"),       QStringLiteral("text Textden=998.2"),
+            QStringLiteral("spinner Viscosity=1"),       QStringLiteral("text Textvis=0.89"),  // clamped
+            QStringLiteral("spinner Flow=22"),           QStringLiteral("text TextV=2.25"),    // half to even
+            QStringLiteral("spinner Height=0"),          QStringLiteral("text TextH=-3"),      // clamped
+            QStringLiteral("spinner Tubes=4"),
+            QStringLiteral("check Check1_0=1"),
+            QStringLiteral("check Check1_1=2"),
         };
-        for (int i = 0; i < 8; ++i)  // 11
+        for (int i = 0; i < 8; ++i)
             expected << QStringLiteral("spinner Fitting%1=%2").arg(i).arg(i + 1);
-        expected << QStringLiteral("text parts.Text9=12.5")          // 12
-                 << QStringLiteral("spinner StraightLength=12")      // 13
+        // The straight length, its spinner, the exact text again, then the display.
+        expected << QStringLiteral("text parts.Text9=12.5")
+                 << QStringLiteral("spinner StraightLength=12")
                  << QStringLiteral("text parts.Text9=12.5")
-                 << QStringLiteral("text parts.Label12=    11.4 m");  // 14
-        for (int i = 0; i < 5; ++i)  // 15
-            expected << QStringLiteral("text kakudai.Text1(%1)=e%2").arg(i).arg(i)
-                     << QStringLiteral("text kakudai.Text1(%1)=E%2").arg(i + 5).arg(i)
-                     << QStringLiteral("text kakudai.Text1(%1)=c%2").arg(i + 10).arg(i)
-                     << QStringLiteral("text kakudai.Text1(%1)=C%2").arg(i + 15).arg(i);
-        for (int i = 0; i < 5; ++i)  // 16
-            expected << QStringLiteral("text frmsttik.Text1(%1)=m%1").arg(i);
-        expected << QStringLiteral("text Text2=11.4")  // 17
+                 << QStringLiteral("text parts.Label12=    11.4 m");
+        // The diameters row by row, each expansion row before the contraction row of the same number.
+        for (int i = 0; i < 5; ++i)
+            expected << QStringLiteral("text kakudai.Text1_%1=e%2").arg(i).arg(i)
+                     << QStringLiteral("text kakudai.Text1_%1=E%2").arg(i + 5).arg(i)
+                     << QStringLiteral("text kakudai.Text1_%1=c%2").arg(i + 10).arg(i)
+                     << QStringLiteral("text kakudai.Text1_%1=C%2").arg(i + 15).arg(i);
+        for (int i = 0; i < 5; ++i)
+            expected << QStringLiteral("text frmsttik.Text1_%1=m%1").arg(i);
+        // The effective length after everything that recomputes it, then the buttons.
+        expected << QStringLiteral("text Text2=11.4")
                  << QStringLiteral("enabled PartsCancel=false") << QStringLiteral("enabled PartsEnter=true")
-                 << QStringLiteral("enabled KakudaiCancel=false");  // 18
+                 << QStringLiteral("enabled KakudaiCancel=false");
         QCOMPARE(fields.log(), expected);
     }
 
@@ -320,7 +327,6 @@ private slots:
         QCOMPARE(fields.log(), QStringList());
     }
 };
-
 
 QTEST_GUILESS_MAIN(TestLoadCase)
 #include "tst_datafile_load_case.moc"

@@ -10,6 +10,8 @@
 
 #include <thread>
 
+using datafile::Field;
+
 using namespace datafile;
 
 namespace {

@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+using datafile::Field;
+using datafile::ArrayField;
+
 using namespace datafile;
 
 namespace {

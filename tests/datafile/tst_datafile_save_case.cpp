@@ -15,8 +15,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-using namespace datafile;
+using datafile::Field;
 
+using namespace datafile;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using datafile::Field;
+
 namespace {
 
 const report::ReportStamp Stamp{QStringLiteral("quelmar-calc 1.40"), QDate(2024, 5, 6)};

@@ -3,6 +3,7 @@
 // and to the effective length that the override's cascade must produce,
 // worked out by hand from the fittings (L = D/1000 · Σ nᵢkᵢ + straight).
 
+#include "shared/fixture_files.h"
 #include "study/compute_case.h"
 #include "study/sweep.h"
 
@@ -12,12 +13,15 @@
 
 #include <bit>
 
+using datafile::Field;
+using datafile::ArrayField;
+
 using Pairs = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Pairs)
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch/");
+const QString FixtureDir = FixturePath(QStringLiteral("batch/"));
 
 datafile::CaseFile Read(const QString& fixture)
 {

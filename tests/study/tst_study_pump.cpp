@@ -3,6 +3,7 @@
 // that never meets the system, one that meets it twice, and one whose head
 // lies inside the laminar–turbulent jump give no operating point.
 
+#include "shared/fixture_files.h"
 #include "study/operating_point.h"
 #include "study/pump_curve.h"
 #include "study/system_curve.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch/");
+const QString FixtureDir = FixturePath(QStringLiteral("batch/"));
 
 datafile::CaseModel Loaded(const QString& fixture)
 {
@@ -32,7 +33,7 @@ study::PumpCurve Pump(const QString& text)
     return *pump;
 }
 
-// 20 cP in the worked example's pipe: laminar up to about 3.6 m³/h.
+// 20 cP in the reference case's pipe (shared/reference_case.h): laminar up to about 3.6 m³/h.
 study::Overrides Viscous() { return {{study::FindOverrideTarget(QStringLiteral("mu")), QStringLiteral("20")}}; }
 
 }  // namespace

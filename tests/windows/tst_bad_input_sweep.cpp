@@ -5,6 +5,8 @@
 // with setText, as a paste or a loaded data file puts them, since typing
 // cannot enter a control character.
 
+#include "shared/fixture_files.h"
+#include "support/form1_fixture.h"
 #include "calc/numeric_text.h"
 #include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
@@ -33,6 +35,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+
+using namespace windows;
 
 namespace {
 
@@ -88,12 +92,6 @@ QList<BadText> BadTexts()
     };
 }
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The straight length comes back as the number entered, to the seven
 // significant digits of its number text.
 bool SameLength(const QString& back, const QString& entered)
@@ -135,18 +133,9 @@ void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const Q
         previousHandler(type, context, message);
 }
 
-class Program {
-public:
-    Program()
-    {
-        window_->show();
-    }
+struct Program : Form1Fixture {
+    Program() { window.show(); }
 
-    Form1& window() { return *window_; }
-    ScriptedDialogs& dialogs() { return dialogs_; }
-
-    template <typename T>
-    T* get(const char* name) const { return window_->controls().get<T>(QLatin1String(name)); }
     void click(QWidget* button) const { QTest::mouseClick(button, Qt::LeftButton); }
     void click(const char* name) const { click(get<QPushButton>(name)); }
 
@@ -155,14 +144,14 @@ public:
         switch (swept.window) {
         case Window::Form1:
             if (swept.name == u"Combo2")
-                return window_->controls().get<QComboBox>(swept.name)->lineEdit();
-            return window_->controls().get<QLineEdit>(swept.name);
+                return window.controls().get<QComboBox>(swept.name)->lineEdit();
+            return window.controls().get<QLineEdit>(swept.name);
         case Window::Parts:
-            return window_->parts().controls().get<QLineEdit>(swept.name);
+            return window.parts().controls().get<QLineEdit>(swept.name);
         case Window::Kakudai:
-            return window_->kakudai().controls().get<QLineEdit>(swept.name);
+            return window.kakudai().controls().get<QLineEdit>(swept.name);
         case Window::Frmsttik:
-            return window_->frmsttik().controls().get<QLineEdit>(swept.name);
+            return window.frmsttik().controls().get<QLineEdit>(swept.name);
         }
         return nullptr;
     }
@@ -183,7 +172,7 @@ public:
     // both the diameter and the straight length rewrite the length.
     void reset()
     {
-        Parts& parts = window_->parts();
+        Parts& parts = window.parts();
         parts.controls().get<QLineEdit>(QStringLiteral("Text9"))->setText(QStringLiteral("0"));
         get<QLineEdit>("TextD")->setText(QStringLiteral("27.6"));
         get<QComboBox>("Combo2")->setEditText(QStringLiteral("0.001"));
@@ -192,10 +181,10 @@ public:
         get<QLineEdit>("TextV")->setText(QStringLiteral("2"));
         get<QLineEdit>("TextH")->setText(QStringLiteral("0"));
         get<QLineEdit>("Text2")->setText(QStringLiteral("10"));
-        Kakudai& area = window_->kakudai();
+        Kakudai& area = window.kakudai();
         for (int i = 0; i < 20; ++i)
             area.controls().get<QLineEdit>(QStringLiteral("Text1_%1").arg(i))->setText(QString());
-        Frmsttik& mixer = window_->frmsttik();
+        Frmsttik& mixer = window.frmsttik();
         for (int i = 0; i < 5; ++i)
             mixer.controls().get<QLineEdit>(QStringLiteral("Text1_%1").arg(i))->setText(QStringLiteral("0"));
     }
@@ -211,7 +200,7 @@ public:
         const bool expansion = k < 10;
         const bool partnerIsBefore = partner % 10 < 5;
         const QString diameter = expansion == partnerIsBefore ? QStringLiteral("16.1") : QStringLiteral("50");
-        window_->kakudai().controls().get<QLineEdit>(QStringLiteral("Text1_%1").arg(partner))->setText(diameter);
+        window.kakudai().controls().get<QLineEdit>(QStringLiteral("Text1_%1").arg(partner))->setText(diameter);
     }
 
     // Row 1 of the catalogue, with before() run on the filled fields, then
@@ -219,19 +208,19 @@ public:
     bool enterMixer(const std::function<void()>& before)
     {
         click("Bsttik");
-        Frmsttik& mixer = window_->frmsttik();
+        Frmsttik& mixer = window.frmsttik();
         auto* list = mixer.controls().get<QListWidget>(QStringLiteral("List1"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         before();
-        const qsizetype shown = dialogs_.shown.size();
+        const qsizetype shown = dialogs.shown.size();
         click(mixer.controls().get<QPushButton>(QStringLiteral("Command1")));
-        if (dialogs_.shown.size() == shown)
+        if (dialogs.shown.size() == shown)
             return true;
         click(mixer.controls().get<QPushButton>(QStringLiteral("Command2")));
         return false;
     }
 
-    QStringList list() const { return ResultsList(*window_); }
+    QStringList list() const { return ResultsList(window); }
     QString report() const { return get<ReportBox>("Text3")->text(); }
 
     // The text of every swept field and of the two lengths the program
@@ -241,14 +230,9 @@ public:
         std::map<QString, QString> texts;
         for (const SweptField& swept : SweptFields())
             texts[QString::number(int(swept.window)) + u'.' + swept.name] = field(swept)->text();
-        texts[QStringLiteral("parts.Label12")] = window_->parts().controls().get<QLabel>(QStringLiteral("Label12"))->text();
+        texts[QStringLiteral("parts.Label12")] = window.parts().controls().get<QLabel>(QStringLiteral("Label12"))->text();
         return texts;
     }
-
-private:
-    AppState state_;
-    ScriptedDialogs dialogs_;
-    std::unique_ptr<Form1> window_ = std::make_unique<Form1>(state_, dialogs_);
 };
 
 }  // namespace
@@ -304,7 +288,7 @@ private slots:
                     ++tried_;
                     program.reset();
                     program.fillPartner(swept);
-                    const qsizetype shownBefore = program.dialogs().shown.size();
+                    const qsizetype shownBefore = program.dialogs.shown.size();
                     const std::function<void()> put = [&] { program.field(swept)->setText(bad.text); };
                     bool entered = true;
                     if (mixer)
@@ -317,7 +301,7 @@ private slots:
                     if (entered)
                         program.click("Calcb");
 
-                    const QList<ShownMessage> shown = program.dialogs().shown.mid(shownBefore);
+                    const QList<ShownMessage> shown = program.dialogs.shown.mid(shownBefore);
                     for (const ShownMessage& message : shown) {
                         if (message.text.isEmpty() || !IsJapanese(message.text)
                             || (HasNonFiniteText(message.text) && !HasNonFiniteText(bad.text)))
@@ -336,7 +320,7 @@ private slots:
                     }
                     // The program's own outputs beside the report: the lengths.
                     const QString length = program.get<QLineEdit>("Text2")->text();
-                    const QString display = program.window().parts().controls().get<QLabel>(QStringLiteral("Label12"))->text();
+                    const QString display = program.window.parts().controls().get<QLabel>(QStringLiteral("Label12"))->text();
                     if ((swept.name != u"Text2" || swept.window != Window::Form1) && HasNonFiniteText(length))
                         faults << where + QStringLiteral(": Text2 ") + length;
                     if (HasNonFiniteText(display))
@@ -368,11 +352,11 @@ private slots:
                 program.field(swept)->setText(bad.text);
                 const std::map<QString, QString> saved = program.sweptTexts();
                 const QByteArray earlier = ReadBytes(path);
-                const qsizetype shownBefore = program.dialogs().shown.size();
-                program.dialogs().fileNames.push_back(path);
-                program.window().saveCommand();
-                if (program.dialogs().shown.size() > shownBefore) {
-                    const ShownMessage& message = program.dialogs().shown.last();
+                const qsizetype shownBefore = program.dialogs.shown.size();
+                program.dialogs.fileNames.push_back(path);
+                program.window.saveCommand();
+                if (program.dialogs.shown.size() > shownBefore) {
+                    const ShownMessage& message = program.dialogs.shown.last();
                     if (message.icon != MessageIcon::Error || !IsJapanese(message.text))
                         faults << where + QStringLiteral(": save message ") + message.text;
                     if (ReadBytes(path) != earlier)
@@ -381,10 +365,10 @@ private slots:
                     continue;
                 }
                 program.reset();
-                program.dialogs().fileNames.push_back(path);
-                program.window().openCommand();
-                if (program.dialogs().shown.size() > shownBefore) {
-                    faults << where + QStringLiteral(": open message ") + program.dialogs().lastText();
+                program.dialogs.fileNames.push_back(path);
+                program.window.openCommand();
+                if (program.dialogs.shown.size() > shownBefore) {
+                    faults << where + QStringLiteral(": open message ") + program.dialogs.lastText();
                     continue;
                 }
                 for (const auto& [name, text] : program.sweptTexts())
@@ -420,17 +404,17 @@ private slots:
         Program program;
         program.reset();
         const std::map<QString, QString> saved = program.sweptTexts();
-        program.dialogs().fileNames.push_back(path);
-        program.window().saveCommand();
-        QVERIFY2(program.dialogs().shown.isEmpty(), qPrintable(program.dialogs().lastText()));
+        program.dialogs.fileNames.push_back(path);
+        program.window.saveCommand();
+        QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
         QVERIFY(QFileInfo::exists(path));
         program.get<QLineEdit>("TextD")->setText(QStringLiteral("52.9"));
-        program.dialogs().fileNames.push_back(path);
-        program.window().openCommand();
-        QVERIFY2(program.dialogs().shown.isEmpty(), qPrintable(program.dialogs().lastText()));
+        program.dialogs.fileNames.push_back(path);
+        program.window.openCommand();
+        QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
         QCOMPARE(program.sweptTexts(), saved);
-        for (const QChar c : program.window().windowTitle())
-            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7F, qPrintable(program.window().windowTitle()));
+        for (const QChar c : program.window.windowTitle())
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7F, qPrintable(program.window.windowTitle()));
     }
 
     // 入力 (OK) of a secondary window and then its cancel with nothing
@@ -447,9 +431,9 @@ private slots:
                 continue;
             const char* opener = swept.window == Window::Parts ? "kantyouTool"
                                  : swept.window == Window::Kakudai ? "kakudaiCB" : "Bsttik";
-            QWidget* window = swept.window == Window::Parts     ? static_cast<QWidget*>(&program.window().parts())
-                              : swept.window == Window::Kakudai ? static_cast<QWidget*>(&program.window().kakudai())
-                                                                : static_cast<QWidget*>(&program.window().frmsttik());
+            QWidget* window = swept.window == Window::Parts     ? static_cast<QWidget*>(&program.window.parts())
+                              : swept.window == Window::Kakudai ? static_cast<QWidget*>(&program.window.kakudai())
+                                                                : static_cast<QWidget*>(&program.window.frmsttik());
             const char* enter = swept.window == Window::Parts ? "Command2" : "Command1";
             const char* cancel = swept.window == Window::Parts ? "Command3" : "Command2";
             const auto button = [&](const char* name) {
@@ -463,9 +447,9 @@ private slots:
                 program.click(opener);
                 program.field(swept)->setText(bad.text);
                 const QString entered = program.field(swept)->text();  // as the field took it
-                const qsizetype shownBefore = program.dialogs().shown.size();
+                const qsizetype shownBefore = program.dialogs.shown.size();
                 program.click(button(enter));
-                if (program.dialogs().shown.size() > shownBefore) {
+                if (program.dialogs.shown.size() > shownBefore) {
                     program.click(button(cancel));
                     continue;
                 }
@@ -495,21 +479,21 @@ private slots:
         program.get<QLineEdit>("TextH")->setText(QStringLiteral("3.4e34"));  // P close to the largest float
         for (int i = 0; i < 1100; ++i)
             program.get<QPushButton>("Calcb")->click();
-        QVERIFY2(program.dialogs().shown.isEmpty(), qPrintable(program.dialogs().lastText()));
+        QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
         QCOMPARE(program.list().size(), 1100);
         const QString report = program.report();
         program.click("Command1");
         QVERIFY(!HasNonFiniteText(program.report()));
-        QCOMPARE(program.dialogs().shown.size(), 1);
-        QCOMPARE(program.dialogs().shown.last().icon, MessageIcon::Error);
-        QVERIFY2(IsJapanese(program.dialogs().lastText()), qPrintable(program.dialogs().lastText()));
+        QCOMPARE(program.dialogs.shown.size(), 1);
+        QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
+        QVERIFY2(IsJapanese(program.dialogs.lastText()), qPrintable(program.dialogs.lastText()));
         QCOMPARE(program.report(), report);
 
         // Fewer of them still sum as ever.
         for (int i = 0; i < 1000; ++i)
             program.click("clsCB");
         program.click("Command1");
-        QCOMPARE(program.dialogs().shown.size(), 1);
+        QCOMPARE(program.dialogs.shown.size(), 1);
         QVERIFY2(program.report().startsWith(QStringLiteral("リスト内合計(kPa) = 3.")), qPrintable(program.report()));
     }
 

@@ -2,6 +2,8 @@
 // file opened through the file command, the static mixer entered with 入力
 // where the option is on, then 計算, against the tool run on that file.
 
+#include "shared/fixture_files.h"
+#include "support/form1_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
 #include "windows/app_state.h"
@@ -19,9 +21,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace windows;
+
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELMAR_FIXTURES "/batch");
+const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 
 // The tool's block for one file, without its "[name]" line, with the CR LF
 // line breaks the windows show.
@@ -73,11 +77,10 @@ private slots:
         QVERIFY(!tool.isEmpty());
         QCOMPARE(exitCode, computed ? 0 : 1);
 
-        AppState state;
-        ScriptedDialogs dialogs;
-        Form1 window(state, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Form1Fixture f;
+        QVERIFY(f.open());
+        Form1& window = f.window;
+        ScriptedDialogs& dialogs = f.dialogs;
         auto button = [&window](const char* name) { return window.controls().get<QPushButton>(QLatin1String(name)); };
 
         dialogs.fileNames.push_back(FixtureDir + QLatin1Char('/') + fixture);
@@ -131,11 +134,10 @@ private slots:
         const QString tool = ToolText(fixture, exitCode, options);
         QCOMPARE(exitCode, 0);
 
-        AppState state;
-        ScriptedDialogs dialogs;
-        Form1 window(state, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Form1Fixture f;
+        QVERIFY(f.open());
+        Form1& window = f.window;
+        ScriptedDialogs& dialogs = f.dialogs;
         dialogs.fileNames.push_back(FixtureDir + QLatin1Char('/') + fixture);
         auto* diameter = window.controls().get<QLineEdit>(QStringLiteral("TextD"));
         diameter->setFocus();

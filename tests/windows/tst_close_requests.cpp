@@ -2,12 +2,15 @@
 // sends it: a tool window acts as its cancel button, the About box as its OK.
 // tst_window_manager sends the same request through a real window manager.
 
-#include "tst_form1_fixture.h"
+#include "shared/fixture_files.h"
+#include "support/form1_fixture.h"
 
 #include "windows/frm_about.h"
 #include "windows/startup.h"
 
 #include <QPointer>
+
+using namespace windows;
 
 namespace {
 
@@ -81,7 +84,7 @@ private slots:
         QFETCH(QString, enter);
         Form1Fixture f;
         QVERIFY(f.open());
-        f.dialogs.fileNames.push_back(QStringLiteral(QUELMAR_FIXTURES "/fresh.txt"));
+        f.dialogs.fileNames.push_back(FixturePath(QStringLiteral("fresh.txt")));
         f.window.openCommand();
         QVERIFY(f.dialogs.shown.isEmpty());
         const ToolCase opened = OpenTool(f, tool);

@@ -1,11 +1,13 @@
 // Return and Enter press the focused button in every window, as Space does.
 
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "windows/startup.h"
 
 #include <QApplication>
 #include <QSignalSpy>
+
+using namespace windows;
 
 class TestEnterPressesButtons : public QObject {
     Q_OBJECT
@@ -67,7 +69,7 @@ private slots:
     {
         Form1Fixture f;
         QVERIFY(f.open());
-        f.typeWorkedExample();
+        f.typeReferenceCase();
         // Tab from the field before it, as a keyboard user reaches 計算.
         f.control(QStringLiteral("kakudaiCB"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

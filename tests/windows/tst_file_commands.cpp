@@ -1,6 +1,9 @@
 // Open, save and exit through the menus and the real windows, answered
 // through the dialog seam.
 
+#include "shared/fixture_files.h"
+#include "shared/reference_case.h"
+#include "support/form1_fixture.h"
 #include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
@@ -27,22 +30,17 @@
 #include <map>
 #include <memory>
 
+using namespace windows;
+
 namespace {
 
-struct Program {
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window = std::make_unique<Form1>(state, dialogs);
-
+struct Program : Form1Fixture {
     Program()
     {
-        window->show();
-        window->activateWindow();
         // Menu shortcuts act only in the active window.
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(open());
     }
-    template <typename T>
-    T* get(const char* name) const { return window->controls().get<T>(QLatin1String(name)); }
+    using Form1Fixture::press;
     // A menu shortcut pressed while the focus is in the diameter field.
     void press(QKeyCombination keys) const
     {
@@ -55,34 +53,22 @@ struct Program {
         dialogs.fileNames.push_back(path);
         press(Qt::CTRL | Qt::Key_S);
     }
+    using Form1Fixture::open;
     void open(const QString& path)
     {
         dialogs.fileNames.push_back(path);
         press(Qt::CTRL | Qt::Key_O);
     }
-    void calculateWorkedExample() const
+    void calculateReferenceCase() const
     {
-        RetypeText(get<QLineEdit>("TextD"), QStringLiteral("27.6"));
-        RetypeText(get<QLineEdit>("Text2"), QStringLiteral("10"));
-        RetypeText(get<QLineEdit>("TextV"), QStringLiteral("2"));
+        RetypeText(get<QLineEdit>("TextD"), reference_case::Diameter);
+        RetypeText(get<QLineEdit>("Text2"), reference_case::Length);
+        RetypeText(get<QLineEdit>("TextV"), reference_case::Flow);
         QTest::mouseClick(get<QPushButton>("Calcb"), Qt::LeftButton);
     }
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QString fixture(const char* name) { return QStringLiteral(QUELMAR_FIXTURES "/") + QLatin1String(name); }
+QString fixture(const char* name) { return FixturePath(QLatin1String(name)); }
 
 }  // namespace
 
@@ -98,8 +84,8 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("fresh.txt"));
         program.save(path);
         QVERIFY(program.dialogs.shown.isEmpty());
-        QCOMPARE(readAll(path), readAll(fixture("fresh.txt")));
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - fresh.txt"));
+        QCOMPARE(ReadBytes(path), ReadBytes(fixture("fresh.txt")));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar - fresh.txt"));
         QCOMPARE(program.state.currentPath, path);
         // The save dialog offered the current path with the data file filters.
         QCOMPARE(program.dialogs.fileRequests.last().title, QStringLiteral("保存"));
@@ -110,12 +96,12 @@ private slots:
     {
         QTemporaryDir folder;
         Program program;
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
         QVERIFY(program.state.modified);
         const QString path = folder.filePath(QStringLiteral("case.txt"));
         program.save(path);
         QVERIFY(!program.state.modified);
-        const QList<QByteArray> lines = readAll(path).split('\n');
+        const QList<QByteArray> lines = ReadBytes(path).split('\n');
         QCOMPARE(lines.size() - 1, 51);  // every line, the last too, ends in CR LF
         QCOMPARE(lines.at(50), QByteArray("3.828781\r"));
     }
@@ -127,7 +113,7 @@ private slots:
         std::map<QString, QString> saved;
         {
             Program program;
-            Form1& w = *program.window;
+            Form1& w = program.window;
             QVERIFY(w.controls().get<QComboBox>(QStringLiteral("Combo1"))->findText(QStringLiteral("1 1/2B")) >= 0);
             w.controls().get<QComboBox>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("1 1/2B"));
             RetypeText(program.get<QLineEdit>("TextD"), QStringLiteral(" 41.6 mm"));
@@ -158,16 +144,16 @@ private slots:
         Program fresh;
         fresh.open(path);
         QVERIFY2(fresh.dialogs.shown.isEmpty(), qPrintable(fresh.dialogs.lastText()));
-        std::map<QString, QString> loaded = CaseTexts(*fresh.window);
+        std::map<QString, QString> loaded = CaseTexts(fresh.window);
         // The report and the list are written for the reader, never read back.
         for (auto* map : {&saved, &loaded})
             map->erase(QStringLiteral("Form1.Text3"));
         QCOMPARE(loaded, saved);
-        QCOMPARE(fresh.window->windowTitle(), QStringLiteral("quelmar - round.txt"));
+        QCOMPARE(fresh.window.windowTitle(), QStringLiteral("quelmar - round.txt"));
         QVERIFY(!fresh.state.mixerReady);
-        QVERIFY(!fresh.window->parts().controls().widget(QStringLiteral("Command3"))->isEnabled());
-        QVERIFY(fresh.window->parts().controls().widget(QStringLiteral("Command2"))->isEnabled());
-        QVERIFY(!fresh.window->kakudai().controls().widget(QStringLiteral("Command2"))->isEnabled());
+        QVERIFY(!fresh.window.parts().controls().widget(QStringLiteral("Command3"))->isEnabled());
+        QVERIFY(fresh.window.parts().controls().widget(QStringLiteral("Command2"))->isEnabled());
+        QVERIFY(!fresh.window.kakudai().controls().widget(QStringLiteral("Command2"))->isEnabled());
     }
 
     void aBadFileChangesNothing_data()
@@ -184,21 +170,21 @@ private slots:
         QFETCH(int, line);
         QFETCH(QByteArray, replacement);
         QTemporaryDir folder;
-        QList<QByteArray> lines = readAll(fixture("fresh.txt")).split('\n');
+        QList<QByteArray> lines = ReadBytes(fixture("fresh.txt")).split('\n');
         lines[line - 1] = replacement + '\r';
         const QString path = folder.filePath(QStringLiteral("bad.txt"));
-        writeAll(path, lines.join('\n'));
+        WriteBytes(path, lines.join('\n'));
 
         Program program;
         RetypeText(program.get<QLineEdit>("TextD"), QStringLiteral("52.9"));
-        const std::map<QString, QString> before = CaseTexts(*program.window);
+        const std::map<QString, QString> before = CaseTexts(program.window);
         program.open(path);
         QCOMPARE(program.dialogs.shown.size(), 1);
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
         QVERIFY2(program.dialogs.lastText().contains(QStringLiteral(" %1 行目").arg(line)),
                  qPrintable(program.dialogs.lastText()));
-        QCOMPARE(CaseTexts(*program.window), before);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
+        QCOMPARE(CaseTexts(program.window), before);
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar"));
     }
 
     void openAndSaveCancelled()
@@ -232,7 +218,7 @@ private slots:
         program.open(path);
         QVERIFY(program.dialogs.shown.isEmpty());
         QCOMPARE(program.state.currentPath, path);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar"));
     }
 
     // The caption, the current path and the dialog's name name one file: a
@@ -243,17 +229,17 @@ private slots:
         QTemporaryDir folder;
         const QString good = folder.filePath(QStringLiteral("good.txt"));
         const QString broken = folder.filePath(QStringLiteral("broken.txt"));
-        writeAll(good, readAll(fixture("fresh.txt")));
+        WriteBytes(good, ReadBytes(fixture("fresh.txt")));
         const QByteArray brokenBytes("[broken.txt]\r\ncut off after line 1\r\n");
-        writeAll(broken, brokenBytes);
+        WriteBytes(broken, brokenBytes);
         Program program;
         program.open(good);
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
 
         program.open(broken);
         QCOMPARE(program.dialogs.shown.size(), 1);
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - good.txt"));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar - good.txt"));
         QCOMPARE(program.state.currentPath, good);
 
         // The next dialog offers the earlier file again.
@@ -263,12 +249,12 @@ private slots:
         QCOMPARE(program.dialogs.fileRequests.last().fileName, good);
         QCOMPARE(program.dialogs.shown.size(), 1);
 
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
         program.dialogs.answers.push_back(Answer::Yes);
         program.press(Qt::CTRL | Qt::Key_X);
         QCOMPARE(program.dialogs.shown.last().text, QStringLiteral("good.txtを保存していいですか"));
-        QCOMPARE(readAll(broken), brokenBytes);
-        QVERIFY(readAll(good).endsWith("3.828781\r\n3.828781\r\n"));
+        QCOMPARE(ReadBytes(broken), brokenBytes);
+        QVERIFY(ReadBytes(good).endsWith("3.828781\r\n3.828781\r\n"));
     }
 
     // Only "/" separates folders on Linux; ":" and "\" belong to the name.
@@ -286,9 +272,9 @@ private slots:
         const QString path = folder.filePath(name);
         Program program;
         program.save(path);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - ") + name);
-        QCOMPARE(readAll(path).split('\r').constFirst(), "[" + name.toLatin1() + "]");
-        program.calculateWorkedExample();
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar - ") + name);
+        QCOMPARE(ReadBytes(path).split('\r').constFirst(), "[" + name.toLatin1() + "]");
+        program.calculateReferenceCase();
         QTest::mouseClick(program.get<QPushButton>("fileclose"), Qt::LeftButton);
         QCOMPARE(program.dialogs.lastText(), name + QStringLiteral("を保存していいですか"));
     }
@@ -297,19 +283,19 @@ private slots:
     {
         QTemporaryDir folder;
         Program program;
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
         const QString path = folder.filePath(QStringLiteral("missing/folder/case.txt"));
         program.save(path);
         QCOMPARE(program.dialogs.shown.size(), 1);
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
         QVERIFY(program.state.modified);
         QCOMPARE(program.state.currentPath, path);
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar"));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar"));
 
         // Yes to the exit question with a save that fails keeps the program open.
         program.dialogs.answers.push_back(Answer::Yes);
         program.press(Qt::CTRL | Qt::Key_X);
-        QVERIFY(program.window->isVisible());
+        QVERIFY(program.window.isVisible());
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
     }
 
@@ -317,13 +303,13 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("old.txt"));
-        writeAll(path, QByteArray("previous case\r\n"));
+        WriteBytes(path, QByteArray("previous case\r\n"));
         Program program;
         RetypeText(program.get<QLineEdit>("TextH"), QStringLiteral("2〜3"));
         program.save(path);
         QCOMPARE(program.dialogs.shown.size(), 1);
         QVERIFY2(program.dialogs.lastText().contains(QStringLiteral("〜")), qPrintable(program.dialogs.lastText()));
-        QCOMPARE(readAll(path), QByteArray("previous case\r\n"));
+        QCOMPARE(ReadBytes(path), QByteArray("previous case\r\n"));
     }
 
     void exitQuestion_data()
@@ -344,32 +330,32 @@ private slots:
         Program program;
         const QString path = folder.filePath(QStringLiteral("case1.txt"));
         program.save(path);
-        const QByteArray before = readAll(path);
-        program.calculateWorkedExample();
+        const QByteArray before = ReadBytes(path);
+        program.calculateReferenceCase();
         program.dialogs.answers.push_back(Answer(answer));
         QTest::mouseClick(program.get<QPushButton>("fileclose"), Qt::LeftButton);
         QCOMPARE(program.dialogs.shown.size(), 1);
         QVERIFY(program.dialogs.shown.last().question);
         QCOMPARE(program.dialogs.shown.last().text, QStringLiteral("case1.txtを保存していいですか"));
         QCOMPARE(program.dialogs.shown.last().title, QStringLiteral("quelmar"));
-        QCOMPARE(!program.window->isVisible(), closes);
-        QCOMPARE(readAll(path) != before, writes);
+        QCOMPARE(!program.window.isVisible(), closes);
+        QCOMPARE(ReadBytes(path) != before, writes);
     }
 
     void exitAsksOnlyWithAPathAndACalculation()
     {
         Program program;
-        program.calculateWorkedExample();
+        program.calculateReferenceCase();
         program.press(Qt::CTRL | Qt::Key_X);  // no current path: closes at once
         QVERIFY(program.dialogs.shown.isEmpty());
-        QVERIFY(!program.window->isVisible());
+        QVERIFY(!program.window.isVisible());
 
         QTemporaryDir folder;
         Program saved;
         saved.save(folder.filePath(QStringLiteral("c.txt")));
         saved.press(Qt::CTRL | Qt::Key_X);  // saved since the last calculation
         QVERIFY(saved.dialogs.shown.isEmpty());
-        QVERIFY(!saved.window->isVisible());
+        QVERIFY(!saved.window.isVisible());
     }
 };
 

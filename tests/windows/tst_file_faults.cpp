@@ -3,6 +3,9 @@
 // names the file or the line, the open case stays as it was, and no file
 // that was there before is harmed.
 
+#include "shared/fixture_files.h"
+#include "shared/reference_case.h"
+#include "support/form1_fixture.h"
 #include "shared/unprivileged.h"
 #include "support/case_texts.h"
 #include "support/scripted_dialogs.h"
@@ -31,52 +34,42 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using namespace windows;
+
+using datafile::Field;
+
 namespace {
 
 const QByteArray OldContent = QByteArrayLiteral("the earlier file\r\n");
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString Fixture(const char* name) { return QStringLiteral(QUELMAR_FIXTURES "/") + QLatin1String(name); }
+QString Fixture(const char* name) { return FixturePath(QLatin1String(name)); }
 
 // The main window with a calculated case of its own, saved to previous.txt.
-struct Program {
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window = std::make_unique<Form1>(state, dialogs);
+struct Program : Form1Fixture {
     QString previous;
 
     explicit Program(const QString& folder) : previous(folder + QStringLiteral("/previous.txt"))
     {
-        window->show();
-        auto text = [this](const char* name) { return window->controls().get<QLineEdit>(QLatin1String(name)); };
-        text("TextD")->setText(QStringLiteral("27.6"));
-        text("Text2")->setText(QStringLiteral("10"));
-        text("TextV")->setText(QStringLiteral("2"));
-        window->kakudai().controls().get<QLineEdit>(QStringLiteral("Text1_0"))->setText(QStringLiteral("16.1"));
-        QTest::mouseClick(window->controls().get<QPushButton>(QStringLiteral("Calcb")), Qt::LeftButton);
+        window.show();
+        auto text = [this](const char* name) { return get<QLineEdit>(QLatin1String(name)); };
+        text("TextD")->setText(reference_case::Diameter);
+        text("Text2")->setText(reference_case::Length);
+        text("TextV")->setText(reference_case::Flow);
+        window.kakudai().controls().get<QLineEdit>(QStringLiteral("Text1_0"))->setText(QStringLiteral("16.1"));
+        press(QStringLiteral("Calcb"));
         save(previous);
         text("TextH")->setText(QStringLiteral("3"));  // changed since the save
     }
     void save(const QString& path)
     {
         dialogs.fileNames.push_back(path);
-        window->saveCommand();
+        window.saveCommand();
     }
+    using Form1Fixture::open;
     void open(const QString& path)
     {
         dialogs.fileNames.push_back(path);
-        window->openCommand();
+        window.openCommand();
     }
 };
 
@@ -88,7 +81,7 @@ struct Untouched {
     QByteArray previous;
 
     explicit Untouched(Program& program)
-        : texts(CaseTexts(*program.window)), caption(program.window->windowTitle()), modified(program.state.modified),
+        : texts(CaseTexts(program.window)), caption(program.window.windowTitle()), modified(program.state.modified),
           previous(ReadBytes(program.previous))
     {
     }
@@ -109,8 +102,8 @@ void CheckToldAbout(const ScriptedDialogs& dialogs, const QString& path)
 
 void CheckUntouched(Program& program, const Untouched& before)
 {
-    QCOMPARE(CaseTexts(*program.window), before.texts);
-    QCOMPARE(program.window->windowTitle(), before.caption);
+    QCOMPARE(CaseTexts(program.window), before.texts);
+    QCOMPARE(program.window.windowTitle(), before.caption);
     QCOMPARE(program.state.modified, before.modified);
     QCOMPARE(ReadBytes(program.previous), before.previous);
 }
@@ -190,7 +183,7 @@ private slots:
         bool limited = false;
         if (setting == u"full") {
             mounted = ::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, "size=64k") == 0;
-            QVERIFY(WriteBytes(target, OldContent));
+            WriteBytes(target, OldContent);
             if (mounted) {
                 // Fill what is left, page by page, until the disk says no.
                 QFile filler(dir + QStringLiteral("/filler"));
@@ -208,7 +201,7 @@ private slots:
             target = dir + QLatin1Char('/') + QString(300, u'n') + QStringLiteral(".txt");
         } else {
             if (setting == u"read-only")
-                QVERIFY(WriteBytes(target, OldContent));
+                WriteBytes(target, OldContent);
             QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                            | QFileDevice::ExeOther
                                            | (setting == u"read-only" ? QFileDevice::WriteOther : QFileDevice::Permissions()));
@@ -279,7 +272,7 @@ private slots:
             QRandomGenerator generator(20240601);
             for (char& byte : noise)
                 byte = static_cast<char>(generator.bounded(256));
-            QVERIFY(WriteBytes(target, noise));
+            WriteBytes(target, noise);
         } else if (setting == u"fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
         } else if (setting == u"device") {
@@ -289,7 +282,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(100 * 1024 * 1024));
         } else {
-            QVERIFY(WriteBytes(target, setting == u"unreadable" ? ReadBytes(Fixture("fresh.txt")) : QByteArray()));
+            WriteBytes(target, setting == u"unreadable" ? ReadBytes(Fixture("fresh.txt")) : QByteArray());
             if (setting == u"unreadable")
                 QFile::setPermissions(target, QFileDevice::WriteOwner);
         }
@@ -333,7 +326,7 @@ private slots:
         QByteArray& target = lines[line - 1];
         target = target.left(target.indexOf("\x81\x81") + 2) + value + '\r';  // after "＝"
         const QString path = base.filePath(QStringLiteral("long.txt"));
-        QVERIFY(WriteBytes(path, lines.join('\n')));
+        WriteBytes(path, lines.join('\n'));
         const Untouched before(program);
         program.open(path);
         CheckToldAbout(program.dialogs, path);
@@ -349,10 +342,8 @@ private slots:
     // at the limit is held whole, and one character more would be cut.
     void everyTextBoxHoldsWhatAFileMayCarry()
     {
-        AppState state;
-        ScriptedDialogs dialogs;
-        Form1 window(state, dialogs);
-        WindowCaseFields fields(window);
+        Form1Fixture f;
+        WindowCaseFields fields(f.window);
         int limited = 0;
         for (int i = 0; i <= int(Field::FrmsttikText1_4); ++i) {
             const auto field = static_cast<Field>(i);
@@ -393,8 +384,8 @@ private slots:
 
         qInfo("100 MB file loaded in %lld ms, peak memory grew by %lld KiB", elapsed, peakReset ? growth : -1);
         QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
-        QCOMPARE(program.window->windowTitle(), QStringLiteral("quelmar - huge.txt"));
-        QCOMPARE(program.window->controls().get<QLineEdit>(QStringLiteral("TextD"))->text(), QStringLiteral("1"));
+        QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar - huge.txt"));
+        QCOMPARE(program.window.controls().get<QLineEdit>(QStringLiteral("TextD"))->text(), QStringLiteral("1"));
         QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
         if (peakReset)
             QVERIFY2(growth < 16 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growth)));
@@ -408,21 +399,21 @@ private slots:
         QTemporaryDir base;
         Program program(base.path());
         const QString target = base.filePath(QStringLiteral("held.txt"));
-        QVERIFY(WriteBytes(target, ReadBytes(Fixture("fresh.txt"))));
+        WriteBytes(target, ReadBytes(Fixture("fresh.txt")));
         const std::unique_ptr<QProcess> holder = HoldOpen(target);
         QVERIFY(holder);
         QTRY_VERIFY(HeldBy(*holder, target));
 
-        const std::map<QString, QString> texts = CaseTexts(*program.window);
+        const std::map<QString, QString> texts = CaseTexts(program.window);
         program.save(target);
         QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
         QVERIFY(!program.state.modified);
         QVERIFY(ReadBytes(target).startsWith("[held.txt]\r\n"));
 
-        program.window->controls().get<QLineEdit>(QStringLiteral("TextD"))->setText(QStringLiteral("52.9"));
+        program.window.controls().get<QLineEdit>(QStringLiteral("TextD"))->setText(QStringLiteral("52.9"));
         program.open(target);
         QVERIFY2(program.dialogs.shown.isEmpty(), qPrintable(program.dialogs.lastText()));
-        std::map<QString, QString> loaded = CaseTexts(*program.window);
+        std::map<QString, QString> loaded = CaseTexts(program.window);
         std::map<QString, QString> expected = texts;
         for (auto* map : {&loaded, &expected})
             map->erase(QStringLiteral("Form1.Text3"));

@@ -2,7 +2,7 @@
 // text to the report and the list, the refusals, the list commands, the
 // spinners and the diameter's rewriting of the effective length.
 
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "calc/messages.h"
 #include "windows/controls/list_combo.h"
@@ -14,6 +14,8 @@
 
 #include <utility>
 
+using namespace windows;
+
 namespace {
 
 // Field name and the text typed over it; an empty text clears the field.
@@ -21,7 +23,7 @@ using Edits = QList<std::pair<QString, QString>>;
 
 const QString Sum = QStringLiteral("リスト内合計(kPa) = ");
 
-QString workedExampleReport()
+QString referenceCaseReport()
 {
     // U+3000 is the wide blank, U+FF1D the full-width equals sign, U+FF4D and
     // U+FF53 the full-width m and s, U+30FB the middle dot.
@@ -43,7 +45,7 @@ private slots:
     void initTestCase() { InstallFontSubstitutions(); }
 
     void startsWithItsInitialTexts();
-    void workedExampleFromTypedText();
+    void referenceCaseFromTypedText();
     void refusedRun_data();
     void refusedRun();
     void listCommands();
@@ -76,22 +78,22 @@ void TestForm1::startsWithItsInitialTexts()
     QVERIFY(f.control(QStringLiteral("Combo1"))->x() > f.control(QStringLiteral("TextD"))->x());
 }
 
-void TestForm1::workedExampleFromTypedText()
+void TestForm1::referenceCaseFromTypedText()
 {
     Form1Fixture f;
     QVERIFY(f.open());
-    f.typeWorkedExample();
+    f.typeReferenceCase();
     QCOMPARE(f.text(QStringLiteral("Text2")), QStringLiteral("10"));
     f.press(QStringLiteral("Calcb"));
 
     QVERIFY(f.dialogs.shown.isEmpty());
-    QCOMPARE(f.report(), workedExampleReport());
+    QCOMPARE(f.report(), referenceCaseReport());
     QCOMPARE(f.entries(), QStringList{QStringLiteral("3.828781")});
     QVERIFY(f.state.modified);
 
     // The same inputs again append an equal entry and leave the same report.
     f.press(QStringLiteral("Calcb"));
-    QCOMPARE(f.report(), workedExampleReport());
+    QCOMPARE(f.report(), referenceCaseReport());
     QCOMPARE(f.entries(), (QStringList{QStringLiteral("3.828781"), QStringLiteral("3.828781")}));
 }
 
@@ -127,7 +129,7 @@ void TestForm1::refusedRun()
 
     Form1Fixture f;
     QVERIFY(f.open());
-    f.typeWorkedExample();
+    f.typeReferenceCase();
     f.press(QStringLiteral("Calcb"));
     QCOMPARE(f.list()->count(), 1);
     f.state.modified = false;  // a refused run must not set it
@@ -154,7 +156,7 @@ void TestForm1::listCommands()
 {
     Form1Fixture f;
     QVERIFY(f.open());
-    f.typeWorkedExample();
+    f.typeReferenceCase();
     f.press(QStringLiteral("Calcb"));
     f.press(QStringLiteral("Calcb"));
     f.state.modified = false;  // none of the list commands may touch it

@@ -1,7 +1,8 @@
 // The main window as a whole: what the two options show, hide, enable and
 // disable, the window's frame, the tab order, and closing it.
 
-#include "tst_form1_fixture.h"
+#include "support/tab_walk.h"
+#include "support/form1_fixture.h"
 
 #include "windows/controls/check_box.h"
 #include "windows/controls/spinner.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+
+using namespace windows;
 
 namespace {
 
@@ -54,20 +57,6 @@ OptionState fetchOptionState()
     QFETCH(bool, frame1);
     QFETCH(bool, enabled);
     return {tubes, bsttik, frame1, enabled};
-}
-
-// Tab from the focused control, naming each control the focus reaches.
-QStringList tabWalk(Form1Fixture& f, int steps)
-{
-    QStringList reached;
-    for (int i = 0; i < steps; ++i) {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused)
-            break;
-        QTest::keyClick(focused, Qt::Key_Tab);
-        reached << f.focusedControl();
-    }
-    return reached;
 }
 
 }  // namespace
@@ -260,7 +249,7 @@ void TestForm1Window::tabOrder()
     if (showAll)
         for (const char* name : {"honsu", "VScroll1_4", "Bsttik"})
             f.control(QLatin1String(name))->show();
-    QCOMPARE(tabWalk(f, order.size()), order);
+    QCOMPARE(TabWalk(order.size(), [&f] { return f.focusedControl(); }), order);
 }
 
 void TestForm1Window::closingEndsEveryWindow_data()

@@ -1,6 +1,7 @@
 // The static mixer window driven as a user drives it: row clicks, typing,
 // the two buttons; messages answered by ScriptedDialogs.
 
+#include "support/tab_walk.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
 #include "windows/frmsttik.h"
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <array>
+
+using namespace windows;
 
 using Fields = std::array<QString, 5>;
 Q_DECLARE_METATYPE(Fields)
@@ -252,11 +255,7 @@ void TestFrmsttik::focusOrder()
     Fixture f;
     // The window opens at the head of its order.
     QCOMPARE(QApplication::focusWidget(), f.field(0));
-    QStringList order{QApplication::focusWidget()->objectName()};
-    for (int step = 0; step < 8; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order << QApplication::focusWidget()->objectName();
-    }
+    const QStringList order = QStringList{FocusedObjectName()} + TabWalk(8);
     QCOMPARE(order, (QStringList{"Text1_0", "Text1_1", "Text1_2", "Text1_3", "List1", "Text1_4", "Command1",
                                  "Command2", "Text1_0"}));
 }

@@ -1,5 +1,6 @@
 // The expansion and contraction window, driven with the mouse and keyboard.
 
+#include "support/tab_walk.h"
 #include "support/scripted_dialogs.h"
 #include "windows/controls/list_combo.h"
 #include "windows/controls/text_box.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <utility>
+
+using namespace windows;
 
 namespace {
 
@@ -93,8 +96,8 @@ private slots:
     void pickFillsLastClickedField();
     void pickingSelectedItemAgainFillsNewField();
     void cancelBeforeAnyOkEmptiesAllFields();
-    void buttonsLeaveListAndActiveFieldAlone_data();
-    void buttonsLeaveListAndActiveFieldAlone();
+    void buttonsLeaveListAndClickedFieldAlone_data();
+    void buttonsLeaveListAndClickedFieldAlone();
 };
 
 void TestKakudai::controlsCarryTheirNames()
@@ -137,12 +140,7 @@ void TestKakudai::focusOrder()
     for (int k = 10; k < 20; ++k)
         expected << QStringLiteral("Text1_%1").arg(k);
     expected << QStringLiteral("Combo1") << QStringLiteral("Command1");
-    QStringList visited;
-    for (int i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, expected);
+    QCOMPARE(TabWalk(expected.size()), expected);
 }
 
 void TestKakudai::okChecksPairsInOrder_data()
@@ -333,7 +331,7 @@ void TestKakudai::cancelBeforeAnyOkEmptiesAllFields()
     QVERIFY(f.dialogs.shown.isEmpty());
 }
 
-void TestKakudai::buttonsLeaveListAndActiveFieldAlone_data()
+void TestKakudai::buttonsLeaveListAndClickedFieldAlone_data()
 {
     QTest::addColumn<QString>("button");
     QTest::newRow("OK") << QStringLiteral("Command1");
@@ -342,7 +340,7 @@ void TestKakudai::buttonsLeaveListAndActiveFieldAlone_data()
 
 // The list stays enabled after the window is closed, and a pick after it
 // reopens still goes into the field clicked before.
-void TestKakudai::buttonsLeaveListAndActiveFieldAlone()
+void TestKakudai::buttonsLeaveListAndClickedFieldAlone()
 {
     QFETCH(QString, button);
     Fixture f;

@@ -2,7 +2,7 @@
 // mark where the style draws none, disabled fields in grey on their own
 // background, and a combo box's pop-up list in the box's colours.
 
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "windows/controls/list_combo.h"
 #include "windows/controls/spinner.h"
@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QImage>
+
+using namespace windows;
 
 namespace {
 
@@ -88,10 +90,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("index");
         for (int i = 0; i < 4; ++i)
-            QTest::addRow("Form1.VScroll1(%d)", i) << QStringLiteral("Form1") << i;
-        QTest::newRow("Form1.VScroll1(4), N") << QStringLiteral("Form1") << 4;
-        QTest::newRow("parts.VScroll1(0)") << QStringLiteral("parts") << 0;
-        QTest::newRow("parts.VScroll1(8), straight length") << QStringLiteral("parts") << 8;
+            QTest::addRow("Form1.VScroll1_%d", i) << QStringLiteral("Form1") << i;
+        QTest::newRow("Form1.VScroll1_4, N") << QStringLiteral("Form1") << 4;
+        QTest::newRow("parts.VScroll1_0") << QStringLiteral("parts") << 0;
+        QTest::newRow("parts.VScroll1_8, straight length") << QStringLiteral("parts") << 8;
     }
     void focusedSpinnerIsMarked()
     {

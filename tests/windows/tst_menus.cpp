@@ -1,7 +1,7 @@
 // The menu bar: its items, shortcuts that win over a text box's own cut and
 // paste keys, help, and the About box's life from バージョン to its OK.
 
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "windows/frm_about.h"
 #include "windows/startup.h"
@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QPointer>
+
+using namespace windows;
 
 namespace {
 
@@ -220,7 +222,7 @@ void TestMenus::aboutBox()
     QCOMPARE(about->minimumSize(), about->maximumSize());
     // Modeless: the main window stays usable beside it.
     QVERIFY(!about->isModal());
-    f.typeWorkedExample();
+    f.typeReferenceCase();
     f.press(QStringLiteral("Calcb"));
     QCOMPARE(f.list()->count(), 1);
 }

@@ -4,6 +4,7 @@
 // shortened so that its box fits the screen. The message boxes here are the
 // real ones, closed as soon as they are up.
 
+#include "shared/fixture_files.h"
 #include "support/case_texts.h"
 #include "windows/app_state.h"
 #include "windows/form1.h"
@@ -30,6 +31,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+using namespace windows;
 
 namespace {
 
@@ -105,23 +108,18 @@ struct ShownBox {
 // caption and of "＝" stay as the fixture has them.
 QByteArray FreshWithValue(int line, const QByteArray& value)
 {
-    QFile fixture(QStringLiteral(QUELMAR_FIXTURES "/fresh.txt"));
-    if (!fixture.open(QIODevice::ReadOnly))
+    const QByteArray fixture = ReadFixture(QStringLiteral("fresh.txt"));
+    if (fixture.isEmpty())
         return {};
-    QList<QByteArray> lines = fixture.readAll().split('\n');
+    QList<QByteArray> lines = fixture.split('\n');
     QByteArray& target = lines[line - 1];
     const qsizetype separator = target.indexOf("\x81\x81");  // "＝" in code page 932
     target = target.left(separator + 2) + value + '\r';
     return lines.join('\n');
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The main window over the real message boxes. A command is given the file
+// The main window over the real message boxes (so not the scripted dialogs
+// of support/form1_fixture.h). A command is given the file
 // name its dialog answers with; the box it shows, if any, is closed.
 struct Program {
     AppState state;
@@ -186,7 +184,7 @@ private slots:
         const QByteArray markup = "<img src=\"" + QFile::encodeName(dir.filePath(QStringLiteral("pipe")))
                                   + "\"><b>12</b><font color=red>x</font>";
         const QString path = dir.filePath(QStringLiteral("markup.txt"));
-        QVERIFY(WriteBytes(path, FreshWithValue(line, markup)));
+        WriteBytes(path, FreshWithValue(line, markup));
 
         Program program;
         Form1& window = program.window;
@@ -209,7 +207,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("controls.txt"));
-        QVERIFY(WriteBytes(path, FreshWithValue(10, "\x1b]0;owned\x07\x1b[2J\r7")));
+        WriteBytes(path, FreshWithValue(10, "\x1b]0;owned\x07\x1b[2J\r7"));
         Program program;
         const ShownBox seen = program.run(&Form1::openCommand, path);
         QVERIFY(seen.shown);

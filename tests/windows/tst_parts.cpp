@@ -2,7 +2,8 @@
 // spinners and straight length, what they write into both windows, and enter
 // and cancel.
 
-#include "tst_form1_fixture.h"
+#include "support/tab_walk.h"
+#include "support/form1_fixture.h"
 
 #include "windows/controls/spinner.h"
 #include "windows/controls/text_box.h"
@@ -10,6 +11,8 @@
 #include "windows/startup.h"
 
 #include <QApplication>
+
+using namespace windows;
 
 namespace {
 
@@ -391,12 +394,7 @@ void TestParts::tabOrder()
     if (changed)
         ClickLowerArrow(f.spinner(2));
     f.spinner(0)->setFocus();
-    QStringList reached;
-    for (int i = 0; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        reached << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(reached, order);
+    QCOMPARE(TabWalk(order.size()), order);
 }
 
 QTEST_MAIN(TestParts)

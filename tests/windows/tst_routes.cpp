@@ -2,6 +2,9 @@
 // user fills them, then 計算, with the results compared against figures
 // computed independently from the same inputs.
 
+#include "shared/reference_case.h"
+#include "support/form1_fixture.h"
+
 #include "calc/area_change.h"
 #include "calc/friction_loss.h"
 #include "calc/mixer_factor.h"
@@ -26,34 +29,28 @@
 
 #include <memory>
 
+using namespace windows;
+
 namespace {
 
-struct Program {
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window = std::make_unique<Form1>(state, dialogs);
-
-    template <typename T>
-    T* get(const char* name) const { return window->controls().get<T>(QLatin1String(name)); }
-
+struct Program : Form1Fixture {
     void type(const char* name, const QString& text) const
     {
         RetypeText(get<QLineEdit>(name), text);
     }
-    void click(const char* name) const { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
+    void click(const char* name) { press(QLatin1String(name)); }
     bool calculateEnabled() const { return get<QPushButton>("Calcb")->isEnabled(); }
-    QStringList list() const { return ResultsList(*window); }
-    QString report() const { return get<ReportBox>("Text3")->text(); }
+    QStringList list() const { return ResultsList(window); }
 
-    // A pipe of 27.6 mm and 10 m carrying water; the length is typed after the
-    // diameter because every change of the diameter rewrites it.
+    // The reference case's pipe and water at another flow; the length is
+    // typed after the diameter because every change of the diameter rewrites it.
     void typeWaterPipe(const QString& flow) const
     {
-        type("TextD", QStringLiteral("27.6"));
-        type("Text2", QStringLiteral("10"));
-        get<QComboBox>("Combo2")->setEditText(QStringLiteral("0.001"));
-        type("Textden", QStringLiteral("1000"));
-        type("Textvis", QStringLiteral("1"));
+        type("TextD", reference_case::Diameter);
+        type("Text2", reference_case::Length);
+        get<QComboBox>(QStringLiteral("Combo2"))->setEditText(reference_case::Roughness);
+        type("Textden", reference_case::Density);
+        type("Textvis", reference_case::Viscosity);
         type("TextV", flow);
     }
 };
@@ -63,8 +60,11 @@ void clickIn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 // The friction loss of the typed pipe, computed here from its SI values.
 float frictionLoss(float V, float D, float L, float& Re, float& u)
 {
-    float f = 0;
-    return calc::FrictionLoss(V, D, 1000.0f, 0.001f, 1e-6f, Re, u, L, f);
+    const calc::FrictionLossResult loss =
+        calc::FrictionLoss({.V = V, .D = D, .rho = 1000.0f, .mu = 0.001f, .e = 1e-6f, .L = L});
+    Re = loss.Re;
+    u = loss.u;
+    return loss.E;
 }
 
 void pickMixerRow(Frmsttik& mixer, int row)
@@ -95,12 +95,12 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(double, areaLoss);
         Program program;
-        program.window->show();
+        program.window.show();
         program.typeWaterPipe(QStringLiteral("0.5"));
 
         program.click("kakudaiCB");
         QVERIFY(!program.calculateEnabled());
-        Kakudai* window = program.window->existingKakudai();
+        Kakudai* window = program.window.existingKakudai();
         QVERIFY(window && window->isVisible());
         for (int i = 0; i < fields.size(); i += 2) {
             auto* field = window->controls().get<QLineEdit>(QStringLiteral("Text1_") + fields[i]);
@@ -123,12 +123,12 @@ private slots:
     void mixerRouteIsRefusedUntilEntered()
     {
         Program program;
-        program.window->show();
+        program.window.show();
         program.typeWaterPipe(QStringLiteral("2"));
         clickIn(program.get<CheckBox>("Check1_1"));
         program.click("Bsttik");
         QVERIFY(!program.calculateEnabled());
-        Frmsttik* mixer = program.window->existingFrmsttik();
+        Frmsttik* mixer = program.window.existingFrmsttik();
         QVERIFY(mixer && mixer->isVisible());
         QTest::mouseClick(mixer->controls().get<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(program.calculateEnabled());
@@ -155,11 +155,11 @@ private slots:
         QFETCH(QString, flow);
         QFETCH(int, regime);
         Program program;
-        program.window->show();
+        program.window.show();
         program.typeWaterPipe(flow);
         clickIn(program.get<CheckBox>("Check1_1"));
         program.click("Bsttik");
-        Frmsttik* mixer = program.window->existingFrmsttik();
+        Frmsttik* mixer = program.window.existingFrmsttik();
         pickMixerRow(*mixer, 0);
         QTest::mouseClick(mixer->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
         // The diameter first, then the length, so the module length stands.
@@ -184,13 +184,13 @@ private slots:
     void multiTubeWithMixerUsesOneTube()
     {
         Program program;
-        program.window->show();
+        program.window.show();
         program.typeWaterPipe(QStringLiteral("2"));
         clickIn(program.get<CheckBox>("Check1_0"));
         QVERIFY(program.get<Spinner>("VScroll1_4")->trySetValue(4));
         clickIn(program.get<CheckBox>("Check1_1"));
         program.click("Bsttik");
-        Frmsttik* mixer = program.window->existingFrmsttik();
+        Frmsttik* mixer = program.window.existingFrmsttik();
         pickMixerRow(*mixer, 0);
         QTest::mouseClick(mixer->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
         program.click("Calcb");
@@ -208,11 +208,11 @@ private slots:
     void optionsHidingTheAreaWindowGiveBackCalculate()
     {
         Program program;
-        program.window->show();
+        program.window.show();
         program.click("kakudaiCB");
         QVERIFY(!program.calculateEnabled());
         clickIn(program.get<CheckBox>("Check1_1"));
-        QVERIFY(!program.window->existingKakudai()->isVisible());
+        QVERIFY(!program.window.existingKakudai()->isVisible());
         QVERIFY(program.calculateEnabled());
 
         // With the mixer window open, hiding the area window leaves 計算 to the mixer window.
@@ -220,12 +220,12 @@ private slots:
         QVERIFY(!program.calculateEnabled());
         clickIn(program.get<CheckBox>("Check1_1"));
         program.click("kakudaiCB");
-        QVERIFY(program.window->existingKakudai()->isVisible());
+        QVERIFY(program.window.existingKakudai()->isVisible());
         clickIn(program.get<CheckBox>("Check1_0"));
-        QVERIFY(!program.window->existingKakudai()->isVisible());
-        QVERIFY(program.window->existingFrmsttik()->isVisible());
+        QVERIFY(!program.window.existingKakudai()->isVisible());
+        QVERIFY(program.window.existingFrmsttik()->isVisible());
         QVERIFY(!program.calculateEnabled());
-        QTest::mouseClick(program.window->existingFrmsttik()->controls().get<QPushButton>(QStringLiteral("Command2")),
+        QTest::mouseClick(program.window.existingFrmsttik()->controls().get<QPushButton>(QStringLiteral("Command2")),
                           Qt::LeftButton);
         QVERIFY(program.calculateEnabled());
     }
@@ -233,10 +233,10 @@ private slots:
     void plainRouteIgnoresAreaRowsInOtherRoutes()
     {
         Program program;
-        program.window->show();
+        program.window.show();
         program.typeWaterPipe(QStringLiteral("2"));
         program.click("kakudaiCB");
-        Kakudai* window = program.window->existingKakudai();
+        Kakudai* window = program.window.existingKakudai();
         auto* before = window->controls().get<QLineEdit>(QStringLiteral("Text1_0"));
         clickIn(before);
         TypeText(before, QStringLiteral("16.1"));

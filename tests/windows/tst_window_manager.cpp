@@ -4,7 +4,7 @@
 // sends, and xdotool types real keys. Without those programs every test is
 // skipped, saying which one is missing.
 
-#include "tst_form1_fixture.h"
+#include "support/form1_fixture.h"
 
 #include "windows/frm_about.h"
 #include "windows/startup.h"
@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
+
+using namespace windows;
 
 namespace {
 

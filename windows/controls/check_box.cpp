@@ -1,5 +1,7 @@
 #include "windows/controls/check_box.h"
 
+namespace windows {
+
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
     setTristate(true);
@@ -37,3 +39,5 @@ bool CheckBox::trySetValue(int value)
 }
 
 void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+
+}  // namespace windows

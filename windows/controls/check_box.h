@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 
+namespace windows {
+
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -19,3 +21,5 @@ signals:
 protected:
     void nextCheckState() override;
 };
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace windows {
+
 void CommandButton::paintEvent(QPaintEvent* event)
 {
     QStyleOptionButton option;
@@ -36,3 +38,5 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     }
     QPushButton::keyPressEvent(event);
 }
+
+}  // namespace windows

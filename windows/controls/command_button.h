@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+namespace windows {
+
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace windows

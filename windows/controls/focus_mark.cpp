@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace windows {
+
 void DrawFocusMark(QPainter& painter, const QRect& box, const QWidget& control)
 {
     const QColor colour = control.palette().color(QPalette::Active, QPalette::Highlight);
@@ -16,3 +18,5 @@ void DrawFocusMark(QPainter& painter, const QRect& box, const QWidget& control)
     painter.drawRect(inner.right() + 1, inner.top(), FocusMarkWidth, inner.height());
     painter.restore();
 }
+
+}  // namespace windows

@@ -9,7 +9,11 @@ class QPainter;
 class QRect;
 class QWidget;
 
+namespace windows {
+
 inline constexpr int FocusMarkWidth = 2;
 
 // A frame FocusMarkWidth pixels wide just inside box, in control's highlight colour.
 void DrawFocusMark(QPainter& painter, const QRect& box, const QWidget& control);
+
+}  // namespace windows

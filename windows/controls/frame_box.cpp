@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace windows {
+
 void FrameBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -13,3 +15,5 @@ void FrameBox::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter, title());
 }
+
+}  // namespace windows

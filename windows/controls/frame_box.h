@@ -5,6 +5,8 @@
 
 #include <QGroupBox>
 
+namespace windows {
+
 class FrameBox : public QGroupBox {
     Q_OBJECT
 public:
@@ -13,3 +15,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace windows {
+
 void ListBox::paintEvent(QPaintEvent* event)
 {
     QListWidget::paintEvent(event);
@@ -26,3 +28,5 @@ void ListBox::focusOutEvent(QFocusEvent* event)
     QListWidget::focusOutEvent(event);
     viewport()->update();
 }
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 
 #include <QListWidget>
 
+namespace windows {
+
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+}  // namespace windows

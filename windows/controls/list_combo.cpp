@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QEvent>
 
+namespace windows {
+
 ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) { setMaxVisibleItems(12); }
 
 void ListCombo::setItems(const QStringList& items)
@@ -30,3 +32,5 @@ void ListCombo::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         view()->setPalette(palette());
 }
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+namespace windows {
+
 class ListCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -17,3 +19,5 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
 };
+
+}  // namespace windows

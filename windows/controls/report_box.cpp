@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+namespace windows {
+
 ReportBox::ReportBox(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -29,3 +31,5 @@ void ReportBox::tightenLines()
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(format);
 }
+
+}  // namespace windows

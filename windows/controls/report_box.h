@@ -5,6 +5,8 @@
 
 #include <QTextEdit>
 
+namespace windows {
+
 class ReportBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ public:
 private:
     void tightenLines();
 };
+
+}  // namespace windows

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace windows {
+
 Spinner::Spinner(int minimum, int smallStep, int largeStep, int initial, QWidget* parent)
     : QScrollBar(Qt::Vertical, parent)
 {
@@ -67,3 +69,5 @@ void Spinner::paintEvent(QPaintEvent* event)
         DrawFocusMark(painter, rect(), *this);
     }
 }
+
+}  // namespace windows

@@ -7,6 +7,8 @@
 
 #include <QScrollBar>
 
+namespace windows {
+
 class Spinner : public QScrollBar {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace windows

@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+namespace windows {
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
+
+}  // namespace windows

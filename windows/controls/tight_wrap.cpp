@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+namespace windows {
+
 namespace {
 
 // The ideographic em box: Japanese glyphs stand 0.88 em above the baseline.
@@ -52,3 +54,5 @@ protected:
 }  // namespace
 
 void WrapTightly(QLabel* label) { label->installEventFilter(new TightWrap(label)); }
+
+}  // namespace windows

@@ -21,9 +21,3 @@ ToolRun RunTool(const QStringList& arguments, const QString& dir, const QByteArr
     run.err = process.readAllStandardError();
     return run;
 }
-
-QByteArray ReadFileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}

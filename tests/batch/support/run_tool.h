@@ -1,6 +1,8 @@
 #pragma once
 // quelmar-calc run as a user runs it, for the batch tests.
 
+#include "shared/fixture_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,4 +18,3 @@ struct ToolRun {
 ToolRun RunTool(const QStringList& arguments, const QString& dir, const QByteArray& input = QByteArray(),
                 const QString& stdoutFile = QString(), const QString& program = QStringLiteral(QUELMAR_CALC_BINARY));
 
-QByteArray ReadFileBytes(const QString& path);

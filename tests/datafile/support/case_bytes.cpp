@@ -6,10 +6,6 @@
 
 #include <stdexcept>
 
-QString FixturePath(const QString& name) { return QStringLiteral(QUELMAR_FIXTURES "/") + name; }
-
-QByteArray ReadFixture(const QString& name) { return ReadBytes(FixturePath(name)); }
-
 QStringList FreshCaseLines() { return Cp932Lines(ReadFixture(QStringLiteral("fresh.txt"))).mid(0, 42); }
 
 QByteArray Cp932File(const QStringList& lines, const QByteArray& lineEnd)
@@ -30,19 +26,4 @@ QStringList Cp932Lines(const QByteArray& bytes)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write a test file");
 }

@@ -2,13 +2,12 @@
 // Building and taking apart data file bytes for the tests, with Qt's codec
 // used directly so that the fixtures do not lean on the code under test.
 
+#include "shared/fixture_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// A file in the checked-in fixtures folder.
-QString FixturePath(const QString& name);
-QByteArray ReadFixture(const QString& name);
 // The 42 case lines of the fresh fixture, for tests to alter one line.
 QStringList FreshCaseLines();
 
@@ -17,5 +16,3 @@ QByteArray Cp932File(const QStringList& lines, const QByteArray& lineEnd = QByte
 // The lines of code page 932 bytes split at CR LF; nothing after a final CR LF.
 QStringList Cp932Lines(const QByteArray& bytes);
 
-QByteArray ReadBytes(const QString& path);
-void WriteBytes(const QString& path, const QByteArray& bytes);

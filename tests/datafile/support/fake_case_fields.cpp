@@ -7,6 +7,11 @@
 
 #include <QLatin1StringView>
 
+using datafile::Field;
+using datafile::SpinnerId;
+using datafile::ButtonId;
+using datafile::ArrayField;
+
 namespace {
 
 constexpr int Int16Maximum = 32767;
@@ -174,7 +179,7 @@ QString FakeCaseFields::FieldName(Field field)
     for (const Array& array : arrays) {
         const int offset = Index(field) - Index(array.first);
         if (offset >= 0 && offset < array.count)
-            return QStringLiteral("%1(%2)").arg(QLatin1StringView(array.name)).arg(offset);
+            return QStringLiteral("%1_%2").arg(QLatin1StringView(array.name)).arg(offset);
     }
     switch (field) {
     case Field::Combo1: return QStringLiteral("Combo1");

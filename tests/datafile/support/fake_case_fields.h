@@ -12,37 +12,37 @@
 #include <QList>
 #include <QStringList>
 
-class FakeCaseFields : public CaseFields {
+class FakeCaseFields : public datafile::CaseFields {
 public:
     FakeCaseFields();
 
-    QString text(Field field) const override;
+    QString text(datafile::Field field) const override;
     QStringList listEntries() const override;
-    bool setText(Field field, const QString& text) override;
-    bool setCheck(Field field, int value) override;
-    bool setSpinner(SpinnerId spinner, int value) override;
-    int spinnerMinimum(SpinnerId spinner) const override;
-    int spinnerMaximum(SpinnerId spinner) const override;
-    void setEnabled(ButtonId button, bool enabled) override;
+    bool setText(datafile::Field field, const QString& text) override;
+    bool setCheck(datafile::Field field, int value) override;
+    bool setSpinner(datafile::SpinnerId spinner, int value) override;
+    int spinnerMinimum(datafile::SpinnerId spinner) const override;
+    int spinnerMaximum(datafile::SpinnerId spinner) const override;
+    void setEnabled(datafile::ButtonId button, bool enabled) override;
 
     // Test set-up and look-ups; none of these is logged.
-    void put(Field field, const QString& text);
+    void put(datafile::Field field, const QString& text);
     void putList(const QStringList& entries);
-    int spinner(SpinnerId spinner) const;
-    bool enabled(ButtonId button) const;
+    int spinner(datafile::SpinnerId spinner) const;
+    bool enabled(datafile::ButtonId button) const;
     const QStringList& log() const { return log_; }
 
     // Every field, in declaration order, and names for the log.
-    static QList<Field> AllFields();
-    static QString FieldName(Field field);
-    static QString SpinnerName(SpinnerId spinner);
-    static QString ButtonName(ButtonId button);
+    static QList<datafile::Field> AllFields();
+    static QString FieldName(datafile::Field field);
+    static QString SpinnerName(datafile::SpinnerId spinner);
+    static QString ButtonName(datafile::ButtonId button);
 
 private:
-    QHash<Field, QString> texts_;
+    QHash<datafile::Field, QString> texts_;
     QStringList list_;
-    QHash<SpinnerId, int> spinners_;
-    QHash<SpinnerId, int> minimums_;
-    QHash<ButtonId, bool> enabled_;
+    QHash<datafile::SpinnerId, int> spinners_;
+    QHash<datafile::SpinnerId, int> minimums_;
+    QHash<datafile::ButtonId, bool> enabled_;
     QStringList log_;
 };

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+using namespace windows;
+
 std::map<QString, QString> CaseTexts(Form1& window)
 {
     std::map<QString, QString> texts;

@@ -7,9 +7,11 @@
 
 #include <map>
 
+namespace windows {
 class Form1;
+}
 
-std::map<QString, QString> CaseTexts(Form1& window);
+std::map<QString, QString> CaseTexts(windows::Form1& window);
 
 // The entries of the results list, first to last.
-QStringList ResultsList(const Form1& window);
+QStringList ResultsList(const windows::Form1& window);

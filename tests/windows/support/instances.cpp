@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+
 Instances::Instances(const QString& runtime) : runtime_(runtime.isEmpty() && fresh_.isValid() ? fresh_.path() : runtime)
 {
     environment_ = QProcessEnvironment::systemEnvironment();

@@ -1,5 +1,7 @@
 #include "scripted_dialogs.h"
 
+using namespace windows;
+
 void ScriptedDialogs::message(QWidget*, MessageIcon icon, const QString& title, const QString& text)
 {
     shown.append(ShownMessage{icon, title, text, false});

@@ -10,33 +10,33 @@
 #include <optional>
 
 struct ShownMessage {
-    MessageIcon icon = MessageIcon::None;
+    windows::MessageIcon icon = windows::MessageIcon::None;
     QString title;
     QString text;
     bool question = false;  // Yes/No/Cancel rather than OK only
 };
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public windows::Dialogs {
 public:
     // Answers given in order; an exhausted queue answers Cancel / cancels the dialog.
-    std::deque<Answer> answers;
+    std::deque<windows::Answer> answers;
     // File dialog answers in order; a null QString() stands for Cancel.
     std::deque<QString> fileNames;
 
     QList<ShownMessage> shown;
-    QList<FileDialogRequest> fileRequests;
+    QList<windows::FileDialogRequest> fileRequests;
     QList<QString> helpShown;
     bool helpResult = true;
 
-    void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
-    Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text) override;
-    std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) override;
-    std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) override;
+    void message(QWidget* parent, windows::MessageIcon icon, const QString& title, const QString& text) override;
+    windows::Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> openFileName(QWidget* parent, const windows::FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(QWidget* parent, const windows::FileDialogRequest& request) override;
     bool showHelp(QWidget* parent, const QString& path) override;
 
     // The text of the last message, or the empty text.
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
 
 private:
-    std::optional<QString> nextFileName(const FileDialogRequest& request);
+    std::optional<QString> nextFileName(const windows::FileDialogRequest& request);
 };

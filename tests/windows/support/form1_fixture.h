@@ -1,7 +1,8 @@
 #pragma once
-// A shown main window and the gestures a user makes on its controls, shared
-// by the tests of the main window, the fittings window and the menus.
+// The main window of the window tests and the window benchmark, with scripted
+// dialogs, and the gestures a user makes on its controls.
 
+#include "shared/reference_case.h"
 #include "support/scripted_dialogs.h"
 #include "windows/app_state.h"
 #include "windows/controls/report_box.h"
@@ -57,7 +58,7 @@ inline QString ShownText(QWidget* control)
         return combo->currentText();
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
-    if (auto* report = qobject_cast<ReportBox*>(control))
+    if (auto* report = qobject_cast<windows::ReportBox*>(control))
         return report->text();
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         return button->text();
@@ -65,9 +66,9 @@ inline QString ShownText(QWidget* control)
 }
 
 struct Form1Fixture {
-    AppState state;
+    windows::AppState state;
     ScriptedDialogs dialogs;
-    Form1 window{state, dialogs};
+    windows::Form1 window{state, dialogs};
 
     [[nodiscard]] bool open()
     {
@@ -89,7 +90,7 @@ struct Form1Fixture {
         return get<QLineEdit>(name);
     }
     QString text(const QString& name) const { return ShownText(control(name)); }
-    QString report() const { return get<ReportBox>(QStringLiteral("Text3"))->text(); }
+    QString report() const { return get<windows::ReportBox>(QStringLiteral("Text3"))->text(); }
     QListWidget* list() const { return get<QListWidget>(QStringLiteral("List1")); }
     QStringList entries() const
     {
@@ -128,21 +129,16 @@ struct Form1Fixture {
     QString focusedControl() const
     {
         for (QWidget* widget = window.focusWidget(); widget && widget != &window; widget = widget->parentWidget())
-            for (const ControlRow& row : Form1Layout())
-                if (widget->objectName() == QLatin1String(row.name))
+            for (const windows::ControlRow& row : windows::Form1Layout.rows)
+                if (widget->objectName() == windows::ObjectName(row))
                     return widget->objectName();
         return QString();
     }
 
-    // The inputs of the worked example, typed in the order that keeps L:
-    // every change of TextD rewrites Text2, so Text2 comes after it.
-    void typeWorkedExample()
+    // Types the reference case (shared/reference_case.h).
+    void typeReferenceCase()
     {
-        retype(QStringLiteral("TextD"), QStringLiteral("27.6"));
-        retype(QStringLiteral("Text2"), QStringLiteral("10"));
-        retype(QStringLiteral("Combo2"), QStringLiteral("0.001"));
-        retype(QStringLiteral("Textden"), QStringLiteral("1000"));
-        retype(QStringLiteral("Textvis"), QStringLiteral("1"));
-        retype(QStringLiteral("TextV"), QStringLiteral("2"));
+        for (const auto& [name, text] : reference_case::TypedTexts)
+            retype(QLatin1String(name), text);
     }
 };
