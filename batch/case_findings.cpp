@@ -19,7 +19,8 @@ QString FindingsBlock(const checks::Findings& findings)
     QString text = QStringLiteral("確認事項:\n");
     for (const checks::Finding& finding : findings)
         text += QStringLiteral("・%1: %2（出典: %3）\n")
-                    .arg(checks::FindingTitle(finding.kind), checks::FindingText(finding), checks::FindingSource(finding.kind));
+                    .arg(checks::FindingTitle(finding.kind), checks::FindingText(finding),
+                         checks::FindingSource(finding.kind));
     return text;
 }
 

@@ -3,8 +3,8 @@
 #include "study/compute_case.h"
 
 #include "datafile/case_run_input.h"
-#include "datafile/read_case_file.h"
 #include "datafile/escape_controls.h"
+#include "datafile/read_case_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,9 @@ CaseRead ReadCaseForTool(QByteArrayView nativePath, const QString& shownName)
     // The calculator's open command passes over a name that names nothing;
     // a name given on the command line is meant, so it is reported.
     if (read.missing)
-        return {{}, VisibleMessage(QStringLiteral("データファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(shownName)))};
+        return {{},
+                VisibleMessage(
+                    QStringLiteral("データファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(shownName)))};
     if (!read.read.ok())
         return {{}, VisibleMessage(read.read.error->message)};
     return {read.read.file, std::nullopt};

@@ -48,7 +48,6 @@ CaseOutcome ComputeReadCase(const datafile::CaseFile& file, const study::Overrid
 CaseOutcome ComputeCaseFile(const QString& path);
 // The file at the path's own bytes; messages name it as shownName. With
 // FiguresOnly the run's report and list entry stay empty.
-CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName,
-                            Needs needs = Needs::ReportAndCase);
+CaseOutcome ComputeCaseFile(QByteArrayView nativePath, const QString& shownName, Needs needs = Needs::ReportAndCase);
 
 }  // namespace batch

@@ -67,7 +67,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         if (optionsEnded || !argument.startsWith(QLatin1Char('-'))) {
             line.files << argument;
         } else if (argument == QStringLiteral("-") || argument == QStringLiteral("-0")) {
-            line.names = argument == QStringLiteral("-") ? CommandLine::Names::InputLines : CommandLine::Names::InputNulSeparated;
+            line.names = argument == QStringLiteral("-") ? CommandLine::Names::InputLines
+                                                         : CommandLine::Names::InputNulSeparated;
             ++inputNames;
         } else if (argument == QStringLiteral("--")) {
             optionsEnded = true;

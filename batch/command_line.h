@@ -15,8 +15,8 @@ struct CommandLine {
     enum class Names { Arguments, InputLines, InputNulSeparated };
     Action action = Action::Compute;
     bool csv = false;
-    bool check = false;   // --check: the findings after each report, a CSV column
-    QString reportPath;   // --report FILE: the HTML report; empty for none
+    bool check = false;  // --check: the findings after each report, a CSV column
+    QString reportPath;  // --report FILE: the HTML report; empty for none
     QStringList files;
     // The study options' values as given, checked by ParseStudyOptions.
     QStringList sets;  // --set, in order

@@ -27,14 +27,10 @@ constexpr int FigureCount = 6;
 QString RouteName(calc::Route route)
 {
     switch (route) {
-    case calc::Route::Plain:
-        return QStringLiteral("plain");
-    case calc::Route::MultiTube:
-        return QStringLiteral("multi-tube");
-    case calc::Route::Mixer:
-        return QStringLiteral("mixer");
-    case calc::Route::MultiTubeMixer:
-        return QStringLiteral("multi-tube+mixer");
+    case calc::Route::Plain: return QStringLiteral("plain");
+    case calc::Route::MultiTube: return QStringLiteral("multi-tube");
+    case calc::Route::Mixer: return QStringLiteral("mixer");
+    case calc::Route::MultiTubeMixer: return QStringLiteral("multi-tube+mixer");
     }
     return {};
 }
@@ -55,7 +51,7 @@ QString ChecksField(const checks::Findings& findings)
 QString CsvHeader(bool withChecks)
 {
     return QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning)")
-        + (withChecks ? QStringLiteral(",checks") : QString()) + RecordEnd;
+           + (withChecks ? QStringLiteral(",checks") : QString()) + RecordEnd;
 }
 
 QString CsvRow(const QString& path, const study::Outcome& outcome, const std::optional<checks::Findings>& findings)

@@ -141,7 +141,7 @@ QString VersionText() { return QStringLiteral("quelmar-calc " QUELMAR_VERSION "\
 QString WrongUsageText(const QString& problem)
 {
     return QStringLiteral("quelmar-calc: ") + problem + QLatin1Char('\n')
-        + QStringLiteral("使い方は quelmar-calc --help で表示されます。\n");
+           + QStringLiteral("使い方は quelmar-calc --help で表示されます。\n");
 }
 
 }  // namespace batch

@@ -62,17 +62,12 @@ int main(int argc, char* argv[])
     const auto application = batch::MakeApplication(argc, argv, Paints(line));
     batch::Output out(STDOUT_FILENO);
     switch (line.action) {
-    case batch::CommandLine::Action::Help:
-        out.write(batch::HelpText());
-        return Finish(out, AllComputed);
-    case batch::CommandLine::Action::Version:
-        out.write(batch::VersionText());
-        return Finish(out, AllComputed);
+    case batch::CommandLine::Action::Help: out.write(batch::HelpText()); return Finish(out, AllComputed);
+    case batch::CommandLine::Action::Version: out.write(batch::VersionText()); return Finish(out, AllComputed);
     case batch::CommandLine::Action::WrongUsage:
         WriteError(batch::WrongUsageText(batch::ShownName(line.problem)));
         return WrongUsage;
-    case batch::CommandLine::Action::Compute:
-        break;
+    case batch::CommandLine::Action::Compute: break;
     }
     QString problem;
     const std::optional<batch::StudyOptions> study = batch::ParseStudyOptions(line, problem);
@@ -92,8 +87,8 @@ int main(int argc, char* argv[])
     bool first = true;
     const bool reporting = !line.reportPath.isEmpty();
     const batch::Needs needs = line.check || reporting ? batch::Needs::ReportAndCase
-                               : line.csv               ? batch::Needs::FiguresOnly
-                                                        : batch::Needs::Report;
+                               : line.csv              ? batch::Needs::FiguresOnly
+                                                       : batch::Needs::Report;
     const auto write = [&out](const QString& text) { out.write(text); };
     batch::StudyStatus studyStatus;
     QList<report::ReportCase> reportCases;
@@ -105,10 +100,10 @@ int main(int argc, char* argv[])
         first = false;
         report::ReportCase page;
         report::ReportCase* const pageOrNone = reporting ? &page : nullptr;
-        const bool computed = studying
-            ? batch::RunStudyFile(name, line, *study, write, studyStatus, pageOrNone)
-            : batch::WriteCase(batch::ShownName(name), batch::ComputeCaseFile(path, batch::ShownName(name), needs),
-                               line, write, pageOrNone);
+        const bool computed = studying ? batch::RunStudyFile(name, line, *study, write, studyStatus, pageOrNone)
+                                       : batch::WriteCase(batch::ShownName(name),
+                                                          batch::ComputeCaseFile(path, batch::ShownName(name), needs),
+                                                          line, write, pageOrNone);
         if (!computed)
             status = SomeNotComputed;
         if (reporting)

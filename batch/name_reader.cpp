@@ -6,7 +6,10 @@
 
 namespace batch {
 
-NameReader::NameReader(int fd, char separator) : fd_(fd), separator_(separator) {}
+NameReader::NameReader(int fd, char separator)
+    : fd_(fd),
+      separator_(separator)
+{}
 
 bool NameReader::fill()
 {

@@ -57,7 +57,8 @@ int SequenceAt(QByteArrayView bytes, qsizetype i, char32_t& code)
 // in a pair only makes the check slower, not wrong).
 bool NeedsEscapes(QStringView name)
 {
-    return std::any_of(name.begin(), name.end(), [](QChar c) { return datafile::IsControlCharacter(c.unicode()) || c.isLowSurrogate(); });
+    return std::any_of(name.begin(), name.end(),
+                       [](QChar c) { return datafile::IsControlCharacter(c.unicode()) || c.isLowSurrogate(); });
 }
 
 }  // namespace

@@ -22,12 +22,11 @@ QString NoOperatingPointMessage(const study::OperatingPoint& point)
 {
     using Kind = study::OperatingPoint::Kind;
     switch (point.kind) {
-    case Kind::Found:
-        return {};
-    case Kind::Refused:
-        return QString(*point.outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    case Kind::Found: return {};
+    case Kind::Refused: return QString(*point.outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     case Kind::None:
-        return QStringLiteral("ポンプ曲線の流量 %1～%2 m3/h の範囲では、系の揚程とポンプの揚程が一致しません。運転点はありません。")
+        return QStringLiteral("ポンプ曲線の流量 %1～%2 m3/h "
+                              "の範囲では、系の揚程とポンプの揚程が一致しません。運転点はありません。")
             .arg(Flow(point.scanFrom), Flow(point.scanTo));
     case Kind::InJump: {
         const study::Crossing& jump = point.crossings.front();
@@ -39,7 +38,8 @@ QString NoOperatingPointMessage(const study::OperatingPoint& point)
         QStringList flows;
         for (const study::Crossing& crossing : point.crossings)
             flows << Flow(crossing.Q) + (crossing.jump ? QStringLiteral("（層流と乱流の境目の段差）") : QString());
-        return QStringLiteral("系の揚程とポンプの揚程が %1 か所で交わります（流量 %2 m3/h）。運転点が一つに決まりません。")
+        return QStringLiteral(
+                   "系の揚程とポンプの揚程が %1 か所で交わります（流量 %2 m3/h）。運転点が一つに決まりません。")
             .arg(point.crossings.size())
             .arg(flows.join(QStringLiteral("、")));
     }

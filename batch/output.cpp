@@ -6,7 +6,9 @@
 
 namespace batch {
 
-Output::Output(int fd) : fd_(fd) {}
+Output::Output(int fd)
+    : fd_(fd)
+{}
 
 void Output::drain()
 {

@@ -45,7 +45,8 @@ plot::Chart StudyChart(const QString& path, const study::Sweep& sweep, const std
     const bool systemCurve = QLatin1String(target.name) == QLatin1String("V");
     plot::Chart chart;
     chart.title = QFileInfo(path).fileName() + (systemCurve ? QStringLiteral("　系の抵抗曲線") : QString());
-    chart.xTitle = target.caption + (target.unit.isEmpty() ? QString() : QStringLiteral(" [") + target.unit + QLatin1Char(']'));
+    chart.xTitle =
+        target.caption + (target.unit.isEmpty() ? QString() : QStringLiteral(" [") + target.unit + QLatin1Char(']'));
     chart.yTitle = pump ? QStringLiteral("揚程 [m]") : QStringLiteral("圧力損失 P [kPa]");
 
     plot::Series system;

@@ -83,7 +83,8 @@ std::optional<StudyOptions> ParseStudyOptions(const CommandLine& line, QString& 
             return std::nullopt;
         }
         if (options.sweep && line.csv) {
-            problem = QStringLiteral("--csv では --sweep と --pump の表を一度に書けません。どちらか一方にしてください。");
+            problem =
+                QStringLiteral("--csv では --sweep と --pump の表を一度に書けません。どちらか一方にしてください。");
             return std::nullopt;
         }
     }

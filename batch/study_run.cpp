@@ -3,8 +3,8 @@
 #include "batch/case_outcome.h"
 #include "batch/case_report_file.h"
 #include "batch/case_writer.h"
-#include "batch/native_name.h"
 #include "batch/csv_output.h"
+#include "batch/native_name.h"
 #include "batch/operating_point_output.h"
 #include "batch/study_chart.h"
 #include "batch/sweep_output.h"
@@ -64,7 +64,8 @@ bool RunStudyFile(const QString& name, const CommandLine& line, const StudyOptio
         if (line.csv)
             out(OperatingPointCsvRow(path, *point));
         else
-            out((options.sweep ? QStringLiteral("\n") : QString()) + OperatingPointText(options.sweep ? QString() : path, *point));
+            out((options.sweep ? QStringLiteral("\n") : QString())
+                + OperatingPointText(options.sweep ? QString() : path, *point));
     }
     if (!options.plot.isEmpty() || page) {
         study::Sweep sweep;
@@ -74,8 +75,8 @@ bool RunStudyFile(const QString& name, const CommandLine& line, const StudyOptio
             sweep = FlowSweepOver(*options.pump, point->scanFrom);
             points = study::RunSweep(loaded, sweep, options.overrides);
         }
-        const plot::Chart chart = StudyChart(path, sweep, points, options.pump ? &*options.pump : nullptr,
-                                             point ? &*point : nullptr);
+        const plot::Chart chart =
+            StudyChart(path, sweep, points, options.pump ? &*options.pump : nullptr, point ? &*point : nullptr);
         QString problem;
         if (!options.plot.isEmpty() && !plot::SaveChart(chart, options.plot, options.size, problem)) {
             status.problem = problem;

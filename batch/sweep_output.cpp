@@ -15,7 +15,10 @@ namespace {
 
 const QString RecordEnd = QStringLiteral("\r\n");
 
-QString PadLeft(const QString& text, int width) { return QString(std::max(0, width - DisplayWidth(text)), QLatin1Char(' ')) + text; }
+QString PadLeft(const QString& text, int width)
+{
+    return QString(std::max(0, width - DisplayWidth(text)), QLatin1Char(' ')) + text;
+}
 
 QStringList FigureCells(const calc::RunFigures& f)
 {
@@ -34,8 +37,8 @@ int DisplayWidth(const QString& text)
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
-            || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
-            || (u >= 0xFFE0 && u <= 0xFFE6);
+                          || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F)
+                          || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
         width += wide ? 2 : 1;
     }
     return width;
@@ -53,8 +56,12 @@ QString RegimeName(const calc::RunFigures& figures)
 
 QString SweepTable(const QString& path, const study::Sweep& sweep, const std::vector<study::SweepPoint>& points)
 {
-    const QStringList headings{study::NameWithUnit(*sweep.target), QStringLiteral("u [m/s]"), QStringLiteral("Re"),
-                               QStringLiteral("E [J/kg]"), QStringLiteral("P [kPa]"), QStringLiteral("揚程 [m]"),
+    const QStringList headings{study::NameWithUnit(*sweep.target),
+                               QStringLiteral("u [m/s]"),
+                               QStringLiteral("Re"),
+                               QStringLiteral("E [J/kg]"),
+                               QStringLiteral("P [kPa]"),
+                               QStringLiteral("揚程 [m]"),
                                QStringLiteral("流れ")};
     std::vector<QStringList> rows;
     std::vector<int> widths;
@@ -78,7 +85,8 @@ QString SweepTable(const QString& path, const study::Sweep& sweep, const std::ve
     for (std::size_t k = 0; k < rows.size(); ++k) {
         QString text = line(rows[k]);
         if (!points[k].outcome.ok())
-            text += QStringLiteral("  ") + QString(*points[k].outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            text += QStringLiteral("  ")
+                    + QString(*points[k].outcome.message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         table += text + QLatin1Char('\n');
     }
     return table;
@@ -90,8 +98,8 @@ QString SweepCsvHeader(const study::Sweep& sweep)
     QString column = QLatin1String(target.name);
     if (!target.unit.isEmpty())
         column += QStringLiteral(" (") + target.unit + QLatin1Char(')');
-    return CsvField(column) + QLatin1Char(',') + CsvHeader().chopped(RecordEnd.size()) + QStringLiteral(",head (m),regime")
-        + RecordEnd;
+    return CsvField(column) + QLatin1Char(',') + CsvHeader().chopped(RecordEnd.size())
+           + QStringLiteral(",head (m),regime") + RecordEnd;
 }
 
 QString SweepCsvRow(const QString& path, const study::SweepPoint& point)
@@ -99,7 +107,7 @@ QString SweepCsvRow(const QString& path, const study::SweepPoint& point)
     QString row = CsvField(point.value) + QLatin1Char(',') + CsvRow(path, point.outcome).chopped(RecordEnd.size());
     if (point.outcome.ok())
         row += QLatin1Char(',') + FigureText(study::SystemHead(point.outcome.run.figures)) + QLatin1Char(',')
-            + RegimeName(point.outcome.run.figures);
+               + RegimeName(point.outcome.run.figures);
     else
         row += QStringLiteral(",,");
     return row + RecordEnd;

@@ -1,5 +1,6 @@
-// A 1,000-point sweep of the flow over the reference case (shared/reference_case.h), against its floor: 1,000 bare calculation
-// runs of the same case (figures only, as the sweep's points), with nothing
+// A 1,000-point sweep of the flow over the reference case
+// (shared/reference_case.h), against its floor: 1,000 bare calculation runs
+// of the same case (figures only, as the sweep's points), with nothing
 // loaded, typed or copied.
 #include "study/compute_case.h"
 #include "study/sweep.h"
@@ -9,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-using datafile::Field;
 using datafile::ArrayField;
+using datafile::Field;
 
 namespace {
 
@@ -20,11 +21,11 @@ datafile::CaseFile ReferenceCase()
 {
     datafile::CaseFile file;
     const std::pair<Field, QString> values[] = {
-        {Field::TextD, reference_case::Diameter},     {Field::Text2, reference_case::Length},
-        {Field::Combo2, reference_case::Roughness},   {Field::Textden, reference_case::Density},
-        {Field::Textvis, reference_case::Viscosity},  {Field::TextV, reference_case::Flow},
-        {Field::TextH, QStringLiteral("0")},          {Field::honsu, QStringLiteral("0")},
-        {Field::Check1_0, QStringLiteral("0")},       {Field::Check1_1, QStringLiteral("0")},
+        {Field::TextD, reference_case::Diameter},    {Field::Text2, reference_case::Length},
+        {Field::Combo2, reference_case::Roughness},  {Field::Textden, reference_case::Density},
+        {Field::Textvis, reference_case::Viscosity}, {Field::TextV, reference_case::Flow},
+        {Field::TextH, QStringLiteral("0")},         {Field::honsu, QStringLiteral("0")},
+        {Field::Check1_0, QStringLiteral("0")},      {Field::Check1_1, QStringLiteral("0")},
         {Field::Text9, QStringLiteral("0")}};
     for (const auto& [field, text] : values)
         file.setValue(field, text);

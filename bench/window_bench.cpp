@@ -53,7 +53,11 @@ struct Program : Form1Fixture {
 // Sees the first paint of a top-level widget with the given object name.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
+    explicit PaintWatch(QString name)
+        : name_(std::move(name))
+    {
+        qApp->installEventFilter(this);
+    }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
     bool painted() const { return painted_; }
 
@@ -114,8 +118,8 @@ void reportMedian(const std::vector<double>& milliseconds)
 double firstInProcess(const std::vector<double>& milliseconds)
 {
     static QHash<QString, double> first;
-    const QString row = QLatin1String(QTest::currentTestFunction()) + QLatin1Char('/')
-                        + QLatin1String(QTest::currentDataTag());
+    const QString row =
+        QLatin1String(QTest::currentTestFunction()) + QLatin1Char('/') + QLatin1String(QTest::currentDataTag());
     if (!first.contains(row))
         first.insert(row, milliseconds.front());
     return first.value(row);
@@ -158,10 +162,11 @@ void fillCase(Program& p, int variant)
     area.get<QLineEdit>(QStringLiteral("Text1_15"))->setText(second ? QStringLiteral("41.6") : QStringLiteral("27.6"));
 
     const Controls& mixer = w.frmsttik().controls();
-    const QStringList row = second ? QStringList{QStringLiteral("  26.7"), QStringLiteral(" 0.273 "),
-                                                 QStringLiteral(" 5.79"), QStringLiteral(" 0.069"), QStringLiteral(" 36.3")}
-                                   : QStringList{QStringLiteral("  15.8"), QStringLiteral(" 0.154 "),
-                                                 QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")};
+    const QStringList row =
+        second ? QStringList{QStringLiteral("  26.7"), QStringLiteral(" 0.273 "), QStringLiteral(" 5.79"),
+                             QStringLiteral(" 0.069"), QStringLiteral(" 36.3")}
+               : QStringList{QStringLiteral("  15.8"), QStringLiteral(" 0.154 "), QStringLiteral(" 6.00"),
+                             QStringLiteral(" 0.075"), QStringLiteral(" 40.7")};
     for (int i = 0; i < row.size(); ++i)
         mixer.get<QLineEdit>(QStringLiteral("Text1_%1").arg(i))->setText(row.at(i));
 

@@ -12,8 +12,8 @@ namespace calc {
 inline const QString InfinityMarker = QStringLiteral("無限大");
 inline bool IsInfinityMarker(const QString& text) { return text == InfinityMarker; }
 
-inline constexpr int NominalSizeCount = 24;     // "1/8B" … "20B"
-inline constexpr int MarkerBoreIndex = 24;      // the marker, after the sizes
+inline constexpr int NominalSizeCount = 24;  // "1/8B" … "20B"
+inline constexpr int MarkerBoreIndex = 24;   // the marker, after the sizes
 
 // The 24 nominal sizes in list order ("1/8B", "1/4B", … "20B").
 const QStringList& NominalSizes();

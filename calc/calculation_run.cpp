@@ -69,8 +69,8 @@ RunResult ComputeRun(const RunInput& in)
 
     const bool mixer = in.staticMixer != 0;
     RunFigures figures;
-    figures.route = c.multi ? (mixer ? Route::MultiTubeMixer : Route::MultiTube)
-                            : (mixer ? Route::Mixer : Route::Plain);
+    figures.route =
+        c.multi ? (mixer ? Route::MultiTubeMixer : Route::MultiTube) : (mixer ? Route::Mixer : Route::Plain);
     if (mixer && !in.mixerReady)
         return refused(Refusal{RefusalKind::MixerNotEntered, {}, {}, {}});
 

@@ -19,18 +19,18 @@ inline constexpr double Gravity = 9.81;
 
 // Everything the run reads, as the controls hold it.
 struct RunInput {
-    QString roughness;      // Combo2, mm
-    QString diameter;       // TextD, mm
-    QString density;        // Textden, kg/m³
-    QString viscosity;      // Textvis, cP
-    QString flow;           // TextV, m³/h
-    QString length;         // Text2, m
-    QString tubes;          // caption of honsu, N
-    QString height;         // TextH, m
-    int multiTube = 0;      // value of Check1_0: 0, 1, or 2 (grayed, from a data file)
-    int staticMixer = 0;    // value of Check1_1
-    DiameterTexts diameters;            // kakudai Text1_0 … Text1_19
-    MixerCoefficientTexts coefficients; // frmsttik Text1_2 … Text1_4
+    QString roughness;                   // Combo2, mm
+    QString diameter;                    // TextD, mm
+    QString density;                     // Textden, kg/m³
+    QString viscosity;                   // Textvis, cP
+    QString flow;                        // TextV, m³/h
+    QString length;                      // Text2, m
+    QString tubes;                       // caption of honsu, N
+    QString height;                      // TextH, m
+    int multiTube = 0;                   // value of Check1_0: 0, 1, or 2 (grayed, from a data file)
+    int staticMixer = 0;                 // value of Check1_1
+    DiameterTexts diameters;             // kakudai Text1_0 … Text1_19
+    MixerCoefficientTexts coefficients;  // frmsttik Text1_2 … Text1_4
     bool mixerReady = false;
 };
 
@@ -38,15 +38,15 @@ struct RunInput {
 enum class InputField { Roughness, Diameter, Length, Density, Viscosity, Flow, Tubes };
 
 enum class RefusalKind {
-    MissingValue,        // a main input reads as 0; see `item` and `focus`
-    MixerNotEntered,     // mixer route chosen before the mixer window's 入力
-    BadMixerCoefficient, // a coefficient the regime needs is not a number; see `coefficient`
-    CannotCompute,       // a logarithm of a non-positive number, NaN or overflow
+    MissingValue,         // a main input reads as 0; see `item` and `focus`
+    MixerNotEntered,      // mixer route chosen before the mixer window's 入力
+    BadMixerCoefficient,  // a coefficient the regime needs is not a number; see `coefficient`
+    CannotCompute,        // a logarithm of a non-positive number, NaN or overflow
 };
 
 struct Refusal {
     RefusalKind kind = RefusalKind::CannotCompute;
-    QString item;                     // "e", "D", "L", "ρ", "μ", "V" or "N"
+    QString item;  // "e", "D", "L", "ρ", "μ", "V" or "N"
     InputField focus = InputField::Roughness;
     MixerCoefficient coefficient = MixerCoefficient::KOL;
 };

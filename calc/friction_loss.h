@@ -27,7 +27,7 @@ struct FrictionLossOutcome {
     // a value leaves the finite 32-bit range; E, f and the counts are then
     // meaningless and must not be reported.
     bool completed = true;
-    int updates = 0;  // turbulent iteration updates; 0 for laminar flow
+    int updates = 0;       // turbulent iteration updates; 0 for laminar flow
     bool laminar = false;  // the Hagen–Poiseuille branch was taken
 };
 
@@ -37,10 +37,10 @@ struct PipeFlow {
 };
 
 struct FrictionLossResult {
-    float E = 0;              // J/kg
+    float E = 0;  // J/kg
     float Re = 0;
-    float u = 0;              // m/s
-    std::optional<float> f;   // the Fanning factor; turbulent flow only
+    float u = 0;             // m/s
+    std::optional<float> f;  // the Fanning factor; turbulent flow only
     FrictionLossOutcome outcome;
 };
 

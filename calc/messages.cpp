@@ -10,12 +10,9 @@ QString MissingValueMessage(const QString& item)
 QString MixerCoefficientName(MixerCoefficient coefficient)
 {
     switch (coefficient) {
-    case MixerCoefficient::KOL:
-        return QStringLiteral("KOL");
-    case MixerCoefficient::KprimeOL:
-        return QStringLiteral("K'OL");
-    case MixerCoefficient::KOT:
-        return QStringLiteral("KOT");
+    case MixerCoefficient::KOL: return QStringLiteral("KOL");
+    case MixerCoefficient::KprimeOL: return QStringLiteral("K'OL");
+    case MixerCoefficient::KOT: return QStringLiteral("KOT");
     }
     return {};
 }
@@ -23,8 +20,7 @@ QString MixerCoefficientName(MixerCoefficient coefficient)
 QString RefusalMessage(const Refusal& refusal)
 {
     switch (refusal.kind) {
-    case RefusalKind::MissingValue:
-        return MissingValueMessage(refusal.item);
+    case RefusalKind::MissingValue: return MissingValueMessage(refusal.item);
     case RefusalKind::MixerNotEntered:
         return QStringLiteral("スタティックの設定が正しくありません\r\n再入力してください。");
     case RefusalKind::BadMixerCoefficient:

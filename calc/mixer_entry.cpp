@@ -13,7 +13,8 @@ std::optional<MixerEntryRefusal> CheckMixerEntry(const MixerEntryTexts& texts)
     for (int i = FirstMixerCoefficientField; i < MixerEntryFieldCount; ++i) {
         if (!ParseNumber(texts[i])) {
             const QString name = MixerCoefficientName(MixerCoefficient(i - FirstMixerCoefficientField));
-            return MixerEntryRefusal{QStringLiteral("%1 の値が数値ではありません。\r\n再入力して下さい。").arg(name), i};
+            return MixerEntryRefusal{QStringLiteral("%1 の値が数値ではありません。\r\n再入力して下さい。").arg(name),
+                                     i};
         }
     }
     return std::nullopt;

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-using datafile::Field;
 using datafile::ArrayField;
+using datafile::Field;
 
 namespace checks {
 namespace {
@@ -77,7 +77,8 @@ Findings CheckCase(const datafile::CaseFile& file, const calc::RunInput& input, 
     if (pipeRoute(figures.route) && size >= 0) {
         const QString bore = calc::BoreDiameter(static_cast<int>(size));
         if (!sameDiameter(bore, input.diameter)) {
-            Finding finding = Make(FindingKind::NominalSizeMismatch, static_cast<float>(calc::ReadNumber(input.diameter)));
+            Finding finding =
+                Make(FindingKind::NominalSizeMismatch, static_cast<float>(calc::ReadNumber(input.diameter)));
             finding.bore = calc::ReadNumber(bore);
             finding.nominalSize = calc::NominalSizes()[size];
             findings.push_back(finding);
@@ -98,7 +99,8 @@ Findings CheckCase(const datafile::CaseFile& file, const calc::RunInput& input, 
         int rows = 0;
         for (const calc::AreaChangeTerms& terms :
              {calc::ExpansionTerms(V, input.diameters), calc::ContractionTerms(V, input.diameters)})
-            rows += static_cast<int>(std::count_if(terms.begin(), terms.end(), [](const auto& row) { return row.has_value(); }));
+            rows += static_cast<int>(
+                std::count_if(terms.begin(), terms.end(), [](const auto& row) { return row.has_value(); }));
         if (rows > 0) {
             Finding finding = Make(FindingKind::AreaChangesUnused, rows);
             finding.count = rows;

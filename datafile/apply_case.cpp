@@ -29,8 +29,9 @@ void SetSpinnerThenText(CaseFields& fields, SpinnerId spinner, const QString& nu
                         const QString& exactText)
 {
     if (const std::optional<double> number = calc::ParseNumber(numberText)) {
-        const double clamped = std::clamp(SpinnerStepsPerUnit(spinner) * *number, double(fields.spinnerMinimum(spinner)),
-                                          double(fields.spinnerMaximum(spinner)));
+        const double clamped =
+            std::clamp(SpinnerStepsPerUnit(spinner) * *number, double(fields.spinnerMinimum(spinner)),
+                       double(fields.spinnerMaximum(spinner)));
         if (const std::optional<std::int16_t> value = calc::RoundToInteger(clamped))
             fields.setSpinner(spinner, *value);
     }

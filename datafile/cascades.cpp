@@ -29,8 +29,7 @@ Field SpinnerField(SpinnerId spinner)
     case SpinnerId::Height: return Field::TextH;
     case SpinnerId::Tubes: return Field::honsu;
     case SpinnerId::StraightLength: return Field::Text9;
-    default:
-        return ArrayField(Field::PartsLabel2_0, static_cast<int>(spinner) - static_cast<int>(SpinnerId::Fitting0));
+    default: return ArrayField(Field::PartsLabel2_0, static_cast<int>(spinner) - static_cast<int>(SpinnerId::Fitting0));
     }
 }
 

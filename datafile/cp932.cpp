@@ -92,7 +92,8 @@ QString FirstUnencodable(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size()) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QStringView character = text.mid(i, length);
         if (!EncodeCp932(character))
             return character.toString();

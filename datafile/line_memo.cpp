@@ -7,9 +7,10 @@ namespace datafile {
 const LineTexts* LineMemo::find(int number, QByteArrayView bytes) const
 {
     const Entry& entry = entries_[static_cast<std::size_t>(number)];
-    return entry.set && entry.bytes.size() == bytes.size() && std::equal(bytes.begin(), bytes.end(), entry.bytes.cbegin())
-        ? &entry.texts
-        : nullptr;
+    return entry.set && entry.bytes.size() == bytes.size()
+                   && std::equal(bytes.begin(), bytes.end(), entry.bytes.cbegin())
+               ? &entry.texts
+               : nullptr;
 }
 
 void LineMemo::remember(int number, QByteArrayView bytes, const LineTexts& texts)

@@ -35,8 +35,8 @@ CaseLine Value(Field caption, Field value, const QString& name, ValueRule rule =
 
 CaseLine Fitting(int row, const QString& name)
 {
-    return Value(ArrayField(Field::PartsLabel1_0, row), ArrayField(Field::PartsLabel2_0, row), name + QStringLiteral("の個数"),
-                 ValueRule::Count);
+    return Value(ArrayField(Field::PartsLabel1_0, row), ArrayField(Field::PartsLabel2_0, row),
+                 name + QStringLiteral("の個数"), ValueRule::Count);
 }
 
 CaseLine Mixer(int index, const QString& name)
@@ -52,7 +52,8 @@ CaseLine Row(bool expansion, int row)
     const calc::DiameterPair fields = calc::AreaChangeFields(expansion, row);
     line.value = ArrayField(Field::KakudaiText1_0, fields.before);
     line.after = ArrayField(Field::KakudaiText1_0, fields.after);
-    line.name = (expansion ? QStringLiteral("拡大部分入力の %1 段目") : QStringLiteral("縮小部分入力の %1 段目")).arg(row + 1);
+    line.name =
+        (expansion ? QStringLiteral("拡大部分入力の %1 段目") : QStringLiteral("縮小部分入力の %1 段目")).arg(row + 1);
     line.beforeName = line.name + (expansion ? QStringLiteral("の拡大前") : QStringLiteral("の縮小前"));
     line.afterName = line.name + (expansion ? QStringLiteral("の拡大後") : QStringLiteral("の縮小後"));
     return line;
@@ -72,8 +73,11 @@ std::array<CaseLine, CaseLineCount> BuildTable()
         /*  9 */ Value(Field::Form1Label2_6, Field::TextH, QStringLiteral("垂直方向高さ")),
         /* 10 */ Value(Field::Form1Label2_7, Field::honsu, QStringLiteral("多管式本数"), ValueRule::Count),
         /* 11 */ Section(QStringLiteral("[オプション１部分]")),
-        /* 12 */ Value(Field::Form1Label2_7, Field::Check1_0, QStringLiteral("多管式のチェック"), ValueRule::CheckValue),
-        /* 13 */ Value(Field::Form1Label2_8, Field::Check1_1, QStringLiteral("スタティックミキサーのチェック"), ValueRule::CheckValue),
+        /* 12 */
+        Value(Field::Form1Label2_7, Field::Check1_0, QStringLiteral("多管式のチェック"), ValueRule::CheckValue),
+        /* 13 */
+        Value(Field::Form1Label2_8, Field::Check1_1, QStringLiteral("スタティックミキサーのチェック"),
+              ValueRule::CheckValue),
         /* 14 */ Section(QStringLiteral("[パーツ部分]")),
         /* 15 */ Fitting(0, QStringLiteral("４５゜エルボ")),
         /* 16 */ Fitting(1, QStringLiteral("９０゜エルボ")),

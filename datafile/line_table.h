@@ -43,13 +43,13 @@ inline constexpr int CountMaximum = 32767;
 
 struct CaseLine {
     LineKind kind = LineKind::Section;
-    QString section;            // Section: the heading written
+    QString section;                       // Section: the heading written
     Field caption = Field::Form1Label2_0;  // Value: the label written in front of "＝"
     Field value = Field::Combo1;           // Value: the field; DiameterRow: the field before
     Field after = Field::Combo1;           // DiameterRow: the field after
     ValueRule rule = ValueRule::Any;
-    QString name;               // how messages name the line
-    QString beforeName;         // DiameterRow: how messages name each side
+    QString name;        // how messages name the line
+    QString beforeName;  // DiameterRow: how messages name each side
     QString afterName;
 };
 

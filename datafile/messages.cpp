@@ -13,10 +13,7 @@ namespace {
 const QString NotLoaded = QStringLiteral("\r\nファイルは読み込まれませんでした。");
 const QString NotSaved = QStringLiteral("\r\nファイルは保存されませんでした。");
 
-QString LineName(int line)
-{
-    return line >= 1 && line <= CaseLineCount ? CaseLineAt(line).name : QString();
-}
+QString LineName(int line) { return line >= 1 && line <= CaseLineCount ? CaseLineAt(line).name : QString(); }
 
 // A found value in corner brackets, cut short so that a damaged file cannot
 // fill the message box; an empty one said as such.
@@ -30,13 +27,15 @@ QString Found(const QString& value)
 
 QString NotAFileText(const QString& path)
 {
-    return QStringLiteral("%1 は名前付きパイプや装置など、普通のファイルではありません。").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("%1 は名前付きパイプや装置など、普通のファイルではありません。")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString BadLine(int line, const QString& why)
 {
-    return QStringLiteral("データファイルの %1 行目が正しくありません（%2）。").arg(QString::number(line), LineName(line)) + QStringLiteral("\r\n")
-        + why + NotLoaded;
+    return QStringLiteral("データファイルの %1 行目が正しくありません（%2）。")
+               .arg(QString::number(line), LineName(line))
+           + QStringLiteral("\r\n") + why + NotLoaded;
 }
 
 }  // namespace
@@ -45,30 +44,37 @@ QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail)
 {
     switch (kind) {
     case CaseErrorKind::CannotOpen:
-        return QStringLiteral("データファイル %1 を開くことができませんでした。").arg(QDir::toNativeSeparators(detail)) + NotLoaded;
+        return QStringLiteral("データファイル %1 を開くことができませんでした。").arg(QDir::toNativeSeparators(detail))
+               + NotLoaded;
     case CaseErrorKind::IsDirectory:
-        return QStringLiteral("%1 はフォルダーです。データファイルではありません。").arg(QDir::toNativeSeparators(detail)) + NotLoaded;
+        return QStringLiteral("%1 はフォルダーです。データファイルではありません。")
+                   .arg(QDir::toNativeSeparators(detail))
+               + NotLoaded;
     case CaseErrorKind::NotAFile:
         return NotAFileText(detail) + QStringLiteral("データファイルではありません。") + NotLoaded;
     case CaseErrorKind::ReadFailed:
         return QStringLiteral("データファイルの %1 行目を読み込むことができませんでした。").arg(line) + NotLoaded;
     case CaseErrorKind::LineTooLong:
-        return QStringLiteral("データファイルの %1 行目が長すぎます（%2）。").arg(QString::number(line), LineName(line)) + NotLoaded;
+        return QStringLiteral("データファイルの %1 行目が長すぎます（%2）。").arg(QString::number(line), LineName(line))
+               + NotLoaded;
     case CaseErrorKind::MissingLine:
-        return QStringLiteral("データファイルの行が足りません。%1 行目（%2）がありません。").arg(QString::number(line), LineName(line))
-            + QStringLiteral("\r\nデータファイルは %1 行以上必要です。").arg(CaseLineCount) + NotLoaded;
+        return QStringLiteral("データファイルの行が足りません。%1 行目（%2）がありません。")
+                   .arg(QString::number(line), LineName(line))
+               + QStringLiteral("\r\nデータファイルは %1 行以上必要です。").arg(CaseLineCount) + NotLoaded;
     case CaseErrorKind::NotCp932:
-        return QStringLiteral("データファイルの %1 行目（%2）に Shift_JIS（コードページ 932）で読めない文字があります。")
-                       .arg(QString::number(line), LineName(line))
-            + NotLoaded;
+        return QStringLiteral(
+                   "データファイルの %1 行目（%2）に Shift_JIS（コードページ 932）で読めない文字があります。")
+                   .arg(QString::number(line), LineName(line))
+               + NotLoaded;
     case CaseErrorKind::BadNominalSize:
         return BadLine(line, Found(detail) + QStringLiteral("はインチ呼び径の一覧にありません。"));
     case CaseErrorKind::BadCount:
-        return BadLine(line, Found(detail) + QStringLiteral("は %1 から %2 までの整数ではありません。").arg(QString::number(CountMinimum), QString::number(CountMaximum)));
+        return BadLine(line, Found(detail)
+                                 + QStringLiteral("は %1 から %2 までの整数ではありません。")
+                                       .arg(QString::number(CountMinimum), QString::number(CountMaximum)));
     case CaseErrorKind::BadCheckValue:
         return BadLine(line, Found(detail) + QStringLiteral("は 0、1、2 のどれでもありません。"));
-    case CaseErrorKind::MissingHyphen:
-        return BadLine(line, Found(detail) + QStringLiteral("に「-」がありません。"));
+    case CaseErrorKind::MissingHyphen: return BadLine(line, Found(detail) + QStringLiteral("に「-」がありません。"));
     case CaseErrorKind::ValueTooLong:  // TooLongValueMessage says by how much
         return BadLine(line, QStringLiteral("値が長すぎます。"));
     }
@@ -78,26 +84,29 @@ QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail)
 QString TooLongValueMessage(int line, const QString& side, qsizetype length, int limit)
 {
     return BadLine(line, QStringLiteral("%1値が %2 文字あります。この欄に入るのは %3 文字までです。")
-                             .arg(side.isEmpty() ? QString() : side + QStringLiteral("の"), QString::number(length), QString::number(limit)));
+                             .arg(side.isEmpty() ? QString() : side + QStringLiteral("の"), QString::number(length),
+                                  QString::number(limit)));
 }
 
 QString UnencodableMessage(int line, const QString& name, const QString& character)
 {
     return QStringLiteral("%1（データファイルの %2 行目）に、保存できない文字「%3」があります。")
                .arg(name, QString::number(line), character)
-        + QStringLiteral("\r\nShift_JIS（コードページ 932）にある文字に直してください。") + NotSaved;
+           + QStringLiteral("\r\nShift_JIS（コードページ 932）にある文字に直してください。") + NotSaved;
 }
 
 QString LineBreakMessage(int line, const QString& name)
 {
     return QStringLiteral("%1（データファイルの %2 行目）に改行があります。").arg(name, QString::number(line))
-        + QStringLiteral("\r\n改行を取り除いてください。") + NotSaved;
+           + QStringLiteral("\r\n改行を取り除いてください。") + NotSaved;
 }
 
 QString RowSeparatorMessage(int line, const QString& name, const QString& character)
 {
-    return QStringLiteral("%1（データファイルの %2 行目）に「%3」があります。").arg(name, QString::number(line), character)
-        + QStringLiteral("\r\nこの欄の「-」と「>」はデータファイルに保存できません。取り除いてください。") + NotSaved;
+    return QStringLiteral("%1（データファイルの %2 行目）に「%3」があります。")
+               .arg(name, QString::number(line), character)
+           + QStringLiteral("\r\nこの欄の「-」と「>」はデータファイルに保存できません。取り除いてください。")
+           + NotSaved;
 }
 
 namespace {
@@ -108,23 +117,17 @@ QString SaveCause(const QString& path, int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("フォルダー %1 がありません。").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    case ENAMETOOLONG:
-        return QStringLiteral("ファイルの名前が長すぎます。短い名前にしてください。");
+        return QStringLiteral("フォルダー %1 がありません。")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    case ENAMETOOLONG: return QStringLiteral("ファイルの名前が長すぎます。短い名前にしてください。");
     case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ディスクの空きが足りません。");
-    case EFBIG:
-        return QStringLiteral("ファイルの大きさの上限を超えます。");
-    case EROFS:
-        return QStringLiteral("ディスクが読み取り専用です。");
+    case EDQUOT: return QStringLiteral("ディスクの空きが足りません。");
+    case EFBIG: return QStringLiteral("ファイルの大きさの上限を超えます。");
+    case EROFS: return QStringLiteral("ディスクが読み取り専用です。");
     case EACCES:
-    case EPERM:
-        return QStringLiteral("フォルダーやファイルへの書き込みが許されていません。");
-    case EISDIR:
-        return QStringLiteral("同じ名前のフォルダーがあります。");
-    case 0:
-        return QStringLiteral("原因は分かりません。");
+    case EPERM: return QStringLiteral("フォルダーやファイルへの書き込みが許されていません。");
+    case EISDIR: return QStringLiteral("同じ名前のフォルダーがあります。");
+    case 0: return QStringLiteral("原因は分かりません。");
     default:
         return QStringLiteral("システムのエラー %1（%2）です。").arg(QString::number(error), qt_error_string(error));
     }
@@ -134,16 +137,17 @@ QString SaveCause(const QString& path, int error)
 
 QString CannotCreateMessage(const QString& path, int error)
 {
-    return QStringLiteral("%1 に書き込むことができませんでした。").arg(QDir::toNativeSeparators(path)) + QStringLiteral("\r\n")
-        + SaveCause(path, error) + NotSaved;
+    return QStringLiteral("%1 に書き込むことができませんでした。").arg(QDir::toNativeSeparators(path))
+           + QStringLiteral("\r\n") + SaveCause(path, error) + NotSaved;
 }
 
 QString NotAFileMessage(const QString& path) { return NotAFileText(path) + NotSaved; }
 
 QString WriteFailedMessage(const QString& path, int error)
 {
-    return QStringLiteral("%1 への書き込みが途中で失敗しました。").arg(QDir::toNativeSeparators(path)) + QStringLiteral("\r\n")
-        + SaveCause(path, error) + QStringLiteral("\r\n前のファイルはそのまま残っています。") + NotSaved;
+    return QStringLiteral("%1 への書き込みが途中で失敗しました。").arg(QDir::toNativeSeparators(path))
+           + QStringLiteral("\r\n") + SaveCause(path, error)
+           + QStringLiteral("\r\n前のファイルはそのまま残っています。") + NotSaved;
 }
 
 }  // namespace datafile

@@ -2,8 +2,8 @@
 
 #include "datafile/cp932.h"
 #include "datafile/field_limits.h"
-#include "datafile/line_table.h"
 #include "datafile/line_memo.h"
+#include "datafile/line_table.h"
 #include "datafile/messages.h"
 #include "datafile/value_decoder.h"
 
@@ -45,8 +45,10 @@ Lines FindLines(QByteArrayView bytes, HeadEnd end)
     for (int number = 1; number <= CaseLineCount; ++number) {
         // A line end further away than the limit allows is not looked for.
         const QByteArrayView rest = bytes.sliced(at);
-        const void* const found
-            = rest.isEmpty() ? nullptr : std::memchr(rest.data(), '\n', static_cast<std::size_t>(std::min<qsizetype>(rest.size(), MaxLineBytes + 2)));
+        const void* const found =
+            rest.isEmpty() ? nullptr
+                           : std::memchr(rest.data(), '\n',
+                                         static_cast<std::size_t>(std::min<qsizetype>(rest.size(), MaxLineBytes + 2)));
         const qsizetype lineEnd = found ? static_cast<const char*>(found) - rest.data() : -1;
         LineSpan span{at, lineEnd < 0 ? bytes.size() : at + lineEnd};
         if (lineEnd >= 0) {
@@ -78,8 +80,7 @@ Lines FindLines(QByteArrayView bytes, HeadEnd end)
 std::optional<CaseError> CheckValue(const CaseLine& line, int number, const QString& value)
 {
     switch (line.rule) {
-    case ValueRule::Any:
-        return std::nullopt;
+    case ValueRule::Any: return std::nullopt;
     case ValueRule::NominalSize:
         if (value.isEmpty() || calc::NominalSizes().contains(value))
             return std::nullopt;

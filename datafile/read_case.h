@@ -18,7 +18,7 @@
 namespace datafile {
 
 struct ReadResult {
-    CaseFile file;                   // meaningful only without an error
+    CaseFile file;  // meaningful only without an error
     std::optional<CaseError> error;
     bool ok() const { return !error.has_value(); }
 };

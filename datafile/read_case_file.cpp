@@ -29,7 +29,9 @@ FileReadResult Missing()
 // Closes on every way out.
 class OpenFile {
 public:
-    explicit OpenFile(const char* path) : fd_(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
+    explicit OpenFile(const char* path)
+        : fd_(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY))
+    {}
     ~OpenFile()
     {
         if (fd_ >= 0)
@@ -57,13 +59,10 @@ FileReadResult ReadCaseFile(QByteArrayView nativePath, const QString& shownPath)
     if (file.fd() < 0) {
         switch (errno) {
         case ENOENT:
-        case ENOTDIR:
-            return Missing();
-        case ENXIO:   // a socket, or a device without its driver
-        case ENODEV:
-            return Failure(CaseErrorKind::NotAFile, shownPath);
-        default:
-            return Failure(CaseErrorKind::CannotOpen, shownPath);
+        case ENOTDIR: return Missing();
+        case ENXIO:  // a socket, or a device without its driver
+        case ENODEV: return Failure(CaseErrorKind::NotAFile, shownPath);
+        default: return Failure(CaseErrorKind::CannotOpen, shownPath);
         }
     }
     struct stat status {};

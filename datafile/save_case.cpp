@@ -24,7 +24,8 @@ namespace {
 int CreationError(const QString& path)
 {
     const QFileInfo info(path);
-    if (QFile::encodeName(info.fileName()).size() > NAME_MAX || QFile::encodeName(info.absoluteFilePath()).size() >= PATH_MAX)
+    if (QFile::encodeName(info.fileName()).size() > NAME_MAX
+        || QFile::encodeName(info.absoluteFilePath()).size() >= PATH_MAX)
         return ENAMETOOLONG;
     QByteArray probe = QFile::encodeName(info.absolutePath()) + QByteArrayLiteral("/.quelmar-XXXXXX");
     const int descriptor = ::mkstemp(probe.data());
@@ -67,12 +68,9 @@ void KeepOwner(int descriptor, const QString& path)
 QString RefusalMessage(const Unencodable& refusal)
 {
     switch (refusal.reason) {
-    case UnwritableReason::NotInCodePage:
-        break;
-    case UnwritableReason::LineBreak:
-        return LineBreakMessage(refusal.line, refusal.name);
-    case UnwritableReason::RowSeparator:
-        return RowSeparatorMessage(refusal.line, refusal.name, refusal.character);
+    case UnwritableReason::NotInCodePage: break;
+    case UnwritableReason::LineBreak: return LineBreakMessage(refusal.line, refusal.name);
+    case UnwritableReason::RowSeparator: return RowSeparatorMessage(refusal.line, refusal.name, refusal.character);
     }
     return UnencodableMessage(refusal.line, refusal.name, refusal.character);
 }

@@ -40,7 +40,8 @@ std::optional<QString> ValueDecoder::value(int number, QByteArrayView line)
     // Remembered only when the bytes found are the caption that the decoder
     // saw: the same text up to and including its first "＝".
     const QByteArrayView found = CaptionOf(line);
-    if (!found.isEmpty() && found.size() <= MaxCaptionBytes && DecodeCp932(found) == QStringView(*text).first(separator + 1))
+    if (!found.isEmpty() && found.size() <= MaxCaptionBytes
+        && DecodeCp932(found) == QStringView(*text).first(separator + 1))
         caption = found.toByteArray();
     return text->sliced(separator + 1);
 }

@@ -32,7 +32,8 @@ public:
     bool put(const QString& text, int line, std::optional<Field> field, const QString& name, Place place = Place::Free)
     {
         if (const std::optional<QChar> breaking = BreakingCharacter(text, place)) {
-            const UnwritableReason reason = *breaking == u'\n' ? UnwritableReason::LineBreak : UnwritableReason::RowSeparator;
+            const UnwritableReason reason =
+                *breaking == u'\n' ? UnwritableReason::LineBreak : UnwritableReason::RowSeparator;
             return refuse(Unencodable{line, field, name, QString(*breaking), reason});
         }
         if (const std::optional<QByteArray> bytes = EncodeCp932(text)) {
@@ -78,17 +79,17 @@ bool PutCaseLine(Writer& out, const CaseLine& line, int number, const QString& t
 {
     switch (line.kind) {
     case LineKind::Title:
-        return out.put(QStringLiteral("[") + EncodableTitle(title) + QStringLiteral("]"), number, std::nullopt, line.name);
-    case LineKind::Section:
-        return out.put(line.section, number, std::nullopt, line.name);
+        return out.put(QStringLiteral("[") + EncodableTitle(title) + QStringLiteral("]"), number, std::nullopt,
+                       line.name);
+    case LineKind::Section: return out.put(line.section, number, std::nullopt, line.name);
     case LineKind::Value:
         return out.put(fields.text(line.caption), number, line.caption, CaptionName(line), Place::CaseLine)
-            && out.put(QString(ValueSeparator), number, std::nullopt, line.name)
-            && out.put(fields.text(line.value), number, line.value, line.name, Place::CaseLine);
+               && out.put(QString(ValueSeparator), number, std::nullopt, line.name)
+               && out.put(fields.text(line.value), number, line.value, line.name, Place::CaseLine);
     case LineKind::DiameterRow:
         return out.put(fields.text(line.value), number, line.value, line.beforeName, Place::RowBefore)
-            && out.put(RowSeparator, number, std::nullopt, line.name)
-            && out.put(fields.text(line.after), number, line.after, line.afterName, Place::CaseLine);
+               && out.put(RowSeparator, number, std::nullopt, line.name)
+               && out.put(fields.text(line.after), number, line.after, line.afterName, Place::CaseLine);
     }
     return false;
 }

@@ -9,9 +9,15 @@
 class CaseFileFields : public datafile::CaseFields {
 public:
     explicit CaseFileFields(const datafile::CaseFile& file, QString report = {}, QStringList list = {})
-        : file_(file), report_(std::move(report)), list_(std::move(list)) {}
+        : file_(file),
+          report_(std::move(report)),
+          list_(std::move(list))
+    {}
 
-    QString text(datafile::Field field) const override { return field == datafile::Field::Text3 ? report_ : file_.value(field); }
+    QString text(datafile::Field field) const override
+    {
+        return field == datafile::Field::Text3 ? report_ : file_.value(field);
+    }
     QStringList listEntries() const override { return list_; }
 
     // Writing never assigns; these exist only to complete the seam.

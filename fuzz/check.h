@@ -13,8 +13,8 @@
     std::abort();
 }
 
-#define FUZZ_CHECK(condition, detail)                                   \
-    do {                                                                \
-        if (!(condition))                                               \
-            FuzzFailure(#condition, (detail), __FILE__, __LINE__);      \
+#define FUZZ_CHECK(condition, detail)                                                                                  \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            FuzzFailure(#condition, (detail), __FILE__, __LINE__);                                                     \
     } while (false)

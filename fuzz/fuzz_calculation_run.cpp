@@ -21,7 +21,8 @@ namespace {
 
 bool HasNonFiniteText(const QString& text)
 {
-    return text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
+    return text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
+           || text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
 }
 
 }  // namespace

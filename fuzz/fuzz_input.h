@@ -12,13 +12,13 @@
 
 class FuzzInput {
 public:
-    FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    FuzzInput(const std::uint8_t* data, std::size_t size)
+        : data_(data),
+          size_(size)
+    {}
 
     // The next byte, or 0 once the input is used up.
-    std::uint8_t byte()
-    {
-        return at_ < size_ ? data_[at_++] : 0;
-    }
+    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
 
     // The next sizeof(T) bytes as the bits of a T, zero-padded at the end.
     template <typename T>
@@ -38,8 +38,8 @@ public:
         const std::size_t begin = at_;
         while (at_ < size_ && data_[at_] != static_cast<std::uint8_t>(separator))
             ++at_;
-        const QString result = QString::fromUtf8(reinterpret_cast<const char*>(data_ + begin),
-                                                 static_cast<qsizetype>(at_ - begin));
+        const QString result =
+            QString::fromUtf8(reinterpret_cast<const char*>(data_ + begin), static_cast<qsizetype>(at_ - begin));
         if (at_ < size_)
             ++at_;  // the separator
         return result;

@@ -52,7 +52,9 @@ void CheckFloatText(float value)
     if (!std::isfinite(value))
         return;
     FUZZ_CHECK(!text.startsWith(u' '), text);
-    FUZZ_CHECK(!text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive), text);
+    FUZZ_CHECK(!text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
+                   && !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive),
+               text);
     const std::optional<double> parsed = ParseNumber(text);
     FUZZ_CHECK(parsed.has_value(), text);
     FUZZ_CHECK(*parsed == ReadNumber(text), text);
@@ -129,9 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzInput in(data, size);
     switch (in.byte() % 4) {
-    case 0:
-        CheckTextReading(in.text());
-        break;
+    case 0: CheckTextReading(in.text()); break;
     case 1:
         CheckFloatText(in.bits<float>());
         CheckIntegerText(in.bits<std::int16_t>());

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // must read the same however warm it is.
     const ReadResult repeated = ReadCase(bytes);
     FUZZ_CHECK(repeated.file == read.file && repeated.ok() == read.ok()
-                   && (read.ok() || (repeated.error->line == read.error->line && repeated.error->message == read.error->message)),
+                   && (read.ok()
+                       || (repeated.error->line == read.error->line && repeated.error->message == read.error->message)),
                QStringLiteral("a second read differs"));
     if (!read.ok()) {
         const CaseError& error = *read.error;
@@ -43,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i <= int(Field::FrmsttikText1_4); ++i) {
         const QString& value = read.file.value(static_cast<Field>(i));
         const int limit = FieldMaxLength(static_cast<Field>(i));
-        FUZZ_CHECK(limit == 0 || value.size() <= limit, QStringLiteral("field %1: %2 characters").arg(i).arg(value.size()));
+        FUZZ_CHECK(limit == 0 || value.size() <= limit,
+                   QStringLiteral("field %1: %2 characters").arg(i).arg(value.size()));
         const QString shown = EscapeControls(value);
-        FUZZ_CHECK(std::none_of(shown.begin(), shown.end(), [](QChar c) { return IsControlCharacter(c.unicode()); }), shown);
+        FUZZ_CHECK(std::none_of(shown.begin(), shown.end(), [](QChar c) { return IsControlCharacter(c.unicode()); }),
+                   shown);
     }
 
     const CaseFileFields fields(read.file);

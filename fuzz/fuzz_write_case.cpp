@@ -28,17 +28,14 @@ namespace {
 QString ValueFor(ValueRule rule, FuzzInput& in)
 {
     switch (rule) {
-    case ValueRule::Any:
-        return in.text();
+    case ValueRule::Any: return in.text();
     case ValueRule::NominalSize: {
         const QStringList& sizes = calc::NominalSizes();
         const int pick = in.byte() % (sizes.size() + 1);
         return pick == 0 ? QString() : sizes[pick - 1];
     }
-    case ValueRule::Count:
-        return QString::number(in.bits<std::uint16_t>() % (CountMaximum + 1));
-    case ValueRule::CheckValue:
-        return QString::number(in.byte() % 3);
+    case ValueRule::Count: return QString::number(in.bits<std::uint16_t>() % (CountMaximum + 1));
+    case ValueRule::CheckValue: return QString::number(in.byte() % 3);
     }
     return {};
 }

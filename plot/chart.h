@@ -12,11 +12,11 @@
 namespace plot {
 
 struct Series {
-    QString name;                 // in the legend
-    QList<QList<QPointF>> pieces; // polylines; a gap between pieces
+    QString name;                  // in the legend
+    QList<QList<QPointF>> pieces;  // polylines; a gap between pieces
     QColor color;
-    bool dots = false;            // also a dot at each point
-    QList<QPointF> marks;         // points drawn as squares (given data points)
+    bool dots = false;     // also a dot at each point
+    QList<QPointF> marks;  // points drawn as squares (given data points)
 };
 
 struct Marker {

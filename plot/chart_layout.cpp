@@ -119,7 +119,8 @@ ChartFrame LayoutChart(const Chart& chart, QSizeF size)
     const double top = (legend.isEmpty() ? u * 3.6 : legend.back().y()) + u * 1.6;
     const double bottom = u * 3.8;
     ChartFrame frame;
-    frame.area = QRectF(left, top, std::max(1.0, size.width() - left - right), std::max(1.0, size.height() - top - bottom));
+    frame.area =
+        QRectF(left, top, std::max(1.0, size.width() - left - right), std::max(1.0, size.height() - top - bottom));
     frame.xMin = xAxis.from;
     frame.xMax = xAxis.to;
     frame.yMin = yAxis.from;

@@ -7,8 +7,8 @@
 #include <QFont>
 #include <QList>
 #include <QPointF>
-#include <QStringList>
 #include <QSizeF>
+#include <QStringList>
 
 namespace plot {
 

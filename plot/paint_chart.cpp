@@ -51,8 +51,8 @@ void PaintAxes(QPainter& painter, const Chart& chart, const ChartFrame& frame, c
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         painter.setPen(Ink);
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + u * 0.35));
-        painter.drawText(QRectF(x - u * 4, area.bottom() + u * 0.4, u * 8, metrics.height()), Qt::AlignHCenter | Qt::AlignTop,
-                         TickText(tick, frame.xStep));
+        painter.drawText(QRectF(x - u * 4, area.bottom() + u * 0.4, u * 8, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, TickText(tick, frame.xStep));
     }
     for (double tick : yAxis.ticks) {
         const double y = frame.toPixel({frame.xMin, tick}).y();
@@ -67,7 +67,8 @@ void PaintAxes(QPainter& painter, const Chart& chart, const ChartFrame& frame, c
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
 
-    painter.drawText(QRectF(area.left(), size.height() - u * 1.9, area.width(), u * 1.6), Qt::AlignCenter, chart.xTitle);
+    painter.drawText(QRectF(area.left(), size.height() - u * 1.9, area.width(), u * 1.6), Qt::AlignCenter,
+                     chart.xTitle);
     painter.save();
     painter.translate(u * 0.3, area.center().y());
     painter.rotate(-90);

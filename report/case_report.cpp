@@ -14,8 +14,8 @@
 
 #include <cmath>
 
-using datafile::Field;
 using datafile::ArrayField;
+using datafile::Field;
 
 namespace report {
 namespace {
@@ -27,7 +27,8 @@ body { font-family: "Noto Sans CJK JP", "Noto Sans JP", sans-serif; font-size: 8
 section.case { break-after: page; }
 section.case:last-of-type { break-after: auto; }
 h1 { font-size: 15pt; margin: 0 0 1mm 0; }
-h2 { font-size: 12pt; border-bottom: 1.5pt solid #000; margin: 0 0 2mm 0; padding-bottom: 0.5mm; word-break: break-all; }
+h2 { font-size: 12pt; border-bottom: 1.5pt solid #000; margin: 0 0 2mm 0; padding-bottom: 0.5mm;
+     word-break: break-all; }
 h3 { font-size: 10pt; margin: 2.5mm 0 1mm 0; break-after: avoid; }
 p.stamp { margin: 0 0 3mm 0; color: #333; }
 div.columns { display: flex; gap: 5mm; align-items: flex-start; }
@@ -38,7 +39,8 @@ th { background: #e4e8ec; text-align: left; font-weight: bold; }
 td.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 td.unit { white-space: nowrap; }
 tr.unused td { color: #666; }
-pre { font-family: "Noto Sans Mono CJK JP", monospace; font-size: 7.5pt; border: 0.5pt solid #555; padding: 1mm 2mm; margin: 0; }
+pre { font-family: "Noto Sans Mono CJK JP", monospace; font-size: 7.5pt; border: 0.5pt solid #555;
+      padding: 1mm 2mm; margin: 0; }
 p.refusal { border: 1pt solid #a00; padding: 2mm; }
 ul.findings { margin: 0; padding-left: 5mm; }
 ul.findings li { margin-bottom: 1mm; }
@@ -52,10 +54,14 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 QString Cell(const QString& html, const QString& cls = {})
 {
-    return cls.isEmpty() ? QStringLiteral("<td>%1</td>").arg(html) : QStringLiteral("<td class=\"%1\">%2</td>").arg(cls, html);
+    return cls.isEmpty() ? QStringLiteral("<td>%1</td>").arg(html)
+                         : QStringLiteral("<td class=\"%1\">%2</td>").arg(cls, html);
 }
 
-QString Row(const QStringList& cells) { return QStringLiteral("<tr>") + cells.join(QString()) + QStringLiteral("</tr>\n"); }
+QString Row(const QStringList& cells)
+{
+    return QStringLiteral("<tr>") + cells.join(QString()) + QStringLiteral("</tr>\n");
+}
 
 QString Header(const QStringList& titles)
 {
@@ -105,12 +111,9 @@ QString NumberCell(double value) { return Cell(FigureHtml(value), QStringLiteral
 QString OnOff(int value)
 {
     switch (value) {
-    case 0:
-        return QStringLiteral("オフ");
-    case 1:
-        return QStringLiteral("オン");
-    default:
-        return QStringLiteral("グレー（%1、オンとして計算）").arg(value);
+    case 0: return QStringLiteral("オフ");
+    case 1: return QStringLiteral("オン");
+    default: return QStringLiteral("グレー（%1、オンとして計算）").arg(value);
     }
 }
 
@@ -122,14 +125,10 @@ bool AreaChangesUsed(const calc::RunInput& input) { return input.multiTube == 0 
 QString RouteName(calc::Route route)
 {
     switch (route) {
-    case calc::Route::Plain:
-        return QStringLiteral("単管（拡大・縮小の損失を含む）");
-    case calc::Route::MultiTube:
-        return QStringLiteral("多管式（流量 V/N の管 1 本）");
-    case calc::Route::Mixer:
-        return QStringLiteral("スタティックミキサー");
-    case calc::Route::MultiTubeMixer:
-        return QStringLiteral("多管式 ＋ スタティックミキサー（ミキサー 1 本）");
+    case calc::Route::Plain: return QStringLiteral("単管（拡大・縮小の損失を含む）");
+    case calc::Route::MultiTube: return QStringLiteral("多管式（流量 V/N の管 1 本）");
+    case calc::Route::Mixer: return QStringLiteral("スタティックミキサー");
+    case calc::Route::MultiTubeMixer: return QStringLiteral("多管式 ＋ スタティックミキサー（ミキサー 1 本）");
     }
     return {};
 }
@@ -141,14 +140,10 @@ struct InputRow {
 };
 
 constexpr InputRow InputRows[] = {
-    {u"インチ呼び径", Field::Combo1, u""},
-    {u"管内径 D", Field::TextD, u"mm"},
-    {u"有効管長 L", Field::Text2, u"m"},
-    {u"管の粗滑度 e", Field::Combo2, u"mm"},
-    {u"流体密度 ρ", Field::Textden, u"kg/m3"},
-    {u"流体粘度 μ", Field::Textvis, u"cP"},
-    {u"流体流量 V", Field::TextV, u"m3/hr"},
-    {u"垂直方向高さ H", Field::TextH, u"m"},
+    {u"インチ呼び径", Field::Combo1, u""},     {u"管内径 D", Field::TextD, u"mm"},
+    {u"有効管長 L", Field::Text2, u"m"},       {u"管の粗滑度 e", Field::Combo2, u"mm"},
+    {u"流体密度 ρ", Field::Textden, u"kg/m3"}, {u"流体粘度 μ", Field::Textvis, u"cP"},
+    {u"流体流量 V", Field::TextV, u"m3/hr"},   {u"垂直方向高さ H", Field::TextH, u"m"},
     {u"多管式本数 N", Field::honsu, u"本"},
 };
 
@@ -178,8 +173,8 @@ QString InputsHtml(const ReportCase& c, bool computed)
 // Only the fittings' own lengths: the same formula as the window, one row at a time.
 QString FittingsHtml(const ReportCase& c)
 {
-    static const QStringList names = {"４５゜エルボ", "９０゜エルボ", "９０゜ベンド", "クロス",
-                                      "ティーズ", "仕切弁（全開）", "玉形弁（全開）", "アングル弁(全開）"};
+    static const QStringList names = {"４５゜エルボ", "９０゜エルボ",   "９０゜ベンド",   "クロス",
+                                      "ティーズ",     "仕切弁（全開）", "玉形弁（全開）", "アングル弁(全開）"};
     const QString diameter = c.file.value(Field::TextD);
     QString rows;
     calc::EffectiveLengthInput all;
@@ -197,21 +192,23 @@ QString FittingsHtml(const ReportCase& c)
     }
     all.innerDiameter = diameter;
     all.straightLength = c.file.value(Field::Text9);
-    rows += Row({Cell(QStringLiteral("総配管長さ")), Cell(QString()), Cell(QString()), Cell(HtmlText(all.straightLength), QStringLiteral("n"))});
+    rows += Row({Cell(QStringLiteral("総配管長さ")), Cell(QString()), Cell(QString()),
+                 Cell(HtmlText(all.straightLength), QStringLiteral("n"))});
     const std::optional<float> L = calc::EffectiveLength(all);
     rows += Row({Cell(QStringLiteral("<b>有効管長（継手 ＋ 総配管長さ）</b>")), Cell(QString()), Cell(QString()),
                  L ? NumberCell(*L) : Cell(QString())});
     QString html = QStringLiteral("<h3>継手・弁（管内径 %1 mm）</h3>\n").arg(HtmlText(diameter.trimmed()));
     if (MixerUsed(c.input))
-        html += QStringLiteral("<p class=\"none\">スタティックミキサーがオンのため、有効管長にはモジュール長さを使っています。</p>\n");
+        html += QStringLiteral(
+            "<p class=\"none\">スタティックミキサーがオンのため、有効管長にはモジュール長さを使っています。</p>\n");
     return html + Table({"パーツ", "個数", "L/D", "加わる長さ [m]"}, rows);
 }
 
 QString AreaRowsHtml(const ReportCase& c, bool expansion, bool used)
 {
     const float V = static_cast<float>(calc::ReadNumber(c.input.flow));
-    const calc::AreaChangeTerms terms = expansion ? calc::ExpansionTerms(V, c.input.diameters)
-                                                  : calc::ContractionTerms(V, c.input.diameters);
+    const calc::AreaChangeTerms terms =
+        expansion ? calc::ExpansionTerms(V, c.input.diameters) : calc::ContractionTerms(V, c.input.diameters);
     QString rows;
     for (int r = 0; r < calc::AreaChangeRowCount; ++r) {
         const int before = expansion ? r : 10 + r;
@@ -227,10 +224,12 @@ QString AreaRowsHtml(const ReportCase& c, bool expansion, bool used)
         } else {
             cells << Cell(QStringLiteral("使われない行")) << Cell(QString()) << Cell(QString()) << Cell(QString());
         }
-        rows += used && t ? Row(cells) : QStringLiteral("<tr class=\"unused\">") + cells.join(QString()) + QStringLiteral("</tr>\n");
+        rows += used && t ? Row(cells)
+                          : QStringLiteral("<tr class=\"unused\">") + cells.join(QString()) + QStringLiteral("</tr>\n");
     }
     if (rows.isEmpty())
-        return QStringLiteral("<p class=\"none\">%1の行はありません。</p>\n").arg(expansion ? QStringLiteral("拡大") : QStringLiteral("縮小"));
+        return QStringLiteral("<p class=\"none\">%1の行はありません。</p>\n")
+            .arg(expansion ? QStringLiteral("拡大") : QStringLiteral("縮小"));
     return Table({"段", expansion ? "拡大前 [mm]" : "縮小前 [mm]", expansion ? "拡大後 [mm]" : "縮小後 [mm]",
                   "u₁ [m/s]", "u₂ [m/s]", "K", "損失 [J/kg]"},
                  rows);
@@ -266,19 +265,26 @@ QString ResultsHtml(const ReportCase& c)
     const calc::RunFigures& f = c.figures;
     constexpr double g = 9.81;  // the program's own gravity, as in the elevation term
     QString rows;
-    rows += Row({Cell(QStringLiteral("流速 u")), FigureCell("u", f.u), Cell(QStringLiteral("m/s"), QStringLiteral("unit"))});
+    rows += Row(
+        {Cell(QStringLiteral("流速 u")), FigureCell("u", f.u), Cell(QStringLiteral("m/s"), QStringLiteral("unit"))});
     rows += Row({Cell(QStringLiteral("レイノルズ数 Re")), FigureCell("Re", f.Re), Cell(QStringLiteral("―"))});
-    rows += Row({Cell(QStringLiteral("摩擦頭損失 E")), FigureCell("E", f.E), Cell(QStringLiteral("J/kg"), QStringLiteral("unit"))});
-    rows += Row({Cell(QString()), FigureCell("EKgf", f.EKgf), Cell(QStringLiteral("kgf・m/kg"), QStringLiteral("unit"))});
-    rows += Row({Cell(QStringLiteral("損失水頭 E/g")), NumberCell(f.E / g), Cell(QStringLiteral("m（流体柱）"), QStringLiteral("unit"))});
-    rows += Row({Cell(QStringLiteral("圧力損失 P")), FigureCell("PKpa", f.PKpa), Cell(QStringLiteral("kPa"), QStringLiteral("unit"))});
-    rows += Row({Cell(QString()), FigureCell("PKgfCm2", f.PKgfCm2), Cell(QStringLiteral("kgf/cm2"), QStringLiteral("unit"))});
+    rows += Row({Cell(QStringLiteral("摩擦頭損失 E")), FigureCell("E", f.E),
+                 Cell(QStringLiteral("J/kg"), QStringLiteral("unit"))});
+    rows +=
+        Row({Cell(QString()), FigureCell("EKgf", f.EKgf), Cell(QStringLiteral("kgf・m/kg"), QStringLiteral("unit"))});
+    rows += Row({Cell(QStringLiteral("損失水頭 E/g")), NumberCell(f.E / g),
+                 Cell(QStringLiteral("m（流体柱）"), QStringLiteral("unit"))});
+    rows += Row({Cell(QStringLiteral("圧力損失 P")), FigureCell("PKpa", f.PKpa),
+                 Cell(QStringLiteral("kPa"), QStringLiteral("unit"))});
+    rows += Row(
+        {Cell(QString()), FigureCell("PKgfCm2", f.PKgfCm2), Cell(QStringLiteral("kgf/cm2"), QStringLiteral("unit"))});
     rows += Row({Cell(QString()), NumberCell(f.P / 1e5), Cell(QStringLiteral("bar"), QStringLiteral("unit"))});
     QString html = QStringLiteral("<h3>計算結果</h3>\n") + Table({"量", "値", "単位"}, rows);
 
     QString flow;
-    flow += Row({Cell(QStringLiteral("流れ")), Cell(f.laminar ? QStringLiteral("層流（Re ≦ 2300、ハーゲン・ポアズイユの式）")
-                                                            : QStringLiteral("乱流（Re ＞ 2300、コールブルックの式）"))});
+    flow += Row(
+        {Cell(QStringLiteral("流れ")), Cell(f.laminar ? QStringLiteral("層流（Re ≦ 2300、ハーゲン・ポアズイユの式）")
+                                                      : QStringLiteral("乱流（Re ＞ 2300、コールブルックの式）"))});
     flow += Row({Cell(QStringLiteral("ファニングの摩擦係数 f")), FigureCell("fanning", f.fanning)});
     flow += Row({Cell(QStringLiteral("ダルシーの摩擦係数 λ = 4f")), NumberCell(4.0 * f.fanning)});
     html += QStringLiteral("<h3>流れと摩擦係数</h3>\n") + Table({"項目", "値"}, flow);
@@ -315,18 +321,21 @@ QString PictureHtml(const QByteArray& svg)
 QString CaseHtml(const ReportCase& c, const QString& stamp)
 {
     const bool computed = !c.refusal.has_value();
-    QString html = QStringLiteral("<section class=\"case\">\n<h1>円形配管内の圧力損失計算</h1>\n<p class=\"stamp\">%1</p>\n<h2>%2</h2>\n")
-                       .arg(stamp, HtmlText(c.name));
+    QString html =
+        QStringLiteral(
+            "<section class=\"case\">\n<h1>円形配管内の圧力損失計算</h1>\n<p class=\"stamp\">%1</p>\n<h2>%2</h2>\n")
+            .arg(stamp, HtmlText(c.name));
     if (c.refusal)
         html += QStringLiteral("<p class=\"refusal\">計算しませんでした。<br>\n%1</p>\n").arg(LinesHtml(*c.refusal));
     if (c.read) {
         html += QStringLiteral("<div class=\"columns\"><div>\n") + InputsHtml(c, computed) + MixerHtml(c, computed)
-            + QStringLiteral("</div><div>\n");
+                + QStringLiteral("</div><div>\n");
         if (computed)
             html += ResultsHtml(c) + QStringLiteral("<h3>画面の計算結果</h3>\n<pre>")
-                + LinesHtml(calc::BuildReport(c.figures)).remove(QStringLiteral("<br>")) + QStringLiteral("</pre>\n");
+                    + LinesHtml(calc::BuildReport(c.figures)).remove(QStringLiteral("<br>"))
+                    + QStringLiteral("</pre>\n");
         html += QStringLiteral("</div></div>\n<div class=\"columns\"><div>\n") + FittingsHtml(c)
-            + QStringLiteral("</div><div>\n") + AreaChangesHtml(c) + QStringLiteral("</div></div>\n");
+                + QStringLiteral("</div><div>\n") + AreaChangesHtml(c) + QStringLiteral("</div></div>\n");
     }
     if (computed)
         html += FindingsHtml(c.findings);
@@ -341,7 +350,7 @@ QString CaseReportHtml(const QList<ReportCase>& cases, const ReportStamp& stamp)
     const QString stampText = HtmlText(stamp.program) + QStringLiteral("　作成日 ") + stamp.date.toString(Qt::ISODate);
     QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
                                   "<title>quelmar 計算書</title>\n<style>")
-        + QString::fromUtf8(Style) + QStringLiteral("</style>\n</head>\n<body>\n");
+                   + QString::fromUtf8(Style) + QStringLiteral("</style>\n</head>\n<body>\n");
     for (const ReportCase& c : cases)
         html += CaseHtml(c, stampText);
     return html + QStringLiteral("</body>\n</html>\n");

@@ -26,8 +26,8 @@ struct ReportCase {
     std::optional<QString> refusal;  // why it was not computed (CR LF between lines)
     bool read = false;               // the file could be read: `file` and `input` hold it
     datafile::CaseFile file;
-    calc::RunInput input;            // what 計算 read
-    calc::RunFigures figures;        // when computed
+    calc::RunInput input;      // what 計算 read
+    calc::RunFigures figures;  // when computed
     checks::Findings findings;
     // A picture of the case, such as a sweep plot, embedded as an image;
     // empty for none.

@@ -8,21 +8,11 @@ QString HtmlText(const QString& text)
     html.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'<':
-            html += QStringLiteral("&lt;");
-            break;
-        case u'>':
-            html += QStringLiteral("&gt;");
-            break;
-        case u'&':
-            html += QStringLiteral("&amp;");
-            break;
-        case u'"':
-            html += QStringLiteral("&quot;");
-            break;
-        case u'\'':
-            html += QStringLiteral("&#39;");
-            break;
+        case u'<': html += QStringLiteral("&lt;"); break;
+        case u'>': html += QStringLiteral("&gt;"); break;
+        case u'&': html += QStringLiteral("&amp;"); break;
+        case u'"': html += QStringLiteral("&quot;"); break;
+        case u'\'': html += QStringLiteral("&#39;"); break;
         default:
             if (c.unicode() < 0x20)
                 html += QChar(0x2400 + c.unicode());

@@ -19,9 +19,10 @@ struct Trial {
 class Search {
 public:
     Search(const datafile::CaseModel& loaded, const Overrides& overrides, const PumpCurve& pump)
-        : loaded_(loaded), overrides_(overrides), pump_(pump)
-    {
-    }
+        : loaded_(loaded),
+          overrides_(overrides),
+          pump_(pump)
+    {}
 
     // The flow as the calculation stores it, so that every trial is a flow V can hold.
     Trial at(double Q) const

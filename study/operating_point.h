@@ -22,26 +22,26 @@ namespace study {
 inline constexpr int ScanIntervals = 400;
 
 struct Crossing {
-    double Q = 0;         // m³/h: the meeting's flow, or the jump's flow
-    bool jump = false;    // the heads jump past each other at the Re boundary
-    float lowHead = 0;    // jump: the system head just below and above it
+    double Q = 0;       // m³/h: the meeting's flow, or the jump's flow
+    bool jump = false;  // the heads jump past each other at the Re boundary
+    float lowHead = 0;  // jump: the system head just below and above it
     float highHead = 0;
 };
 
 struct OperatingPoint {
     enum class Kind {
-        Found,     // one meeting: Q, outcome and pumpHead hold it
-        None,      // no meeting and no jump within the range
-        InJump,    // no meeting; the pump's head lies inside the jump
-        Several,   // more than one crossing (meetings and jumps), see crossings
-        Refused,   // the case was refused at a trial flow: outcome.message
+        Found,    // one meeting: Q, outcome and pumpHead hold it
+        None,     // no meeting and no jump within the range
+        InJump,   // no meeting; the pump's head lies inside the jump
+        Several,  // more than one crossing (meetings and jumps), see crossings
+        Refused,  // the case was refused at a trial flow: outcome.message
     };
     Kind kind = Kind::None;
     double Q = 0;
-    Outcome outcome;        // the system computed at Q (Found), or the refusal
-    double pumpHead = 0;    // at Q
+    Outcome outcome;      // the system computed at Q (Found), or the refusal
+    double pumpHead = 0;  // at Q
     std::vector<Crossing> crossings;
-    double scanFrom = 0;    // the flows scanned
+    double scanFrom = 0;  // the flows scanned
     double scanTo = 0;
 };
 

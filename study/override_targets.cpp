@@ -2,9 +2,9 @@
 
 #include <array>
 
+using datafile::ArrayField;
 using datafile::Field;
 using datafile::SpinnerId;
-using datafile::ArrayField;
 
 namespace study {
 namespace {

@@ -16,12 +16,12 @@ struct OverrideTarget {
         Text,     // a text box or an editable list: any text, as typed
         Spinner,  // a spinner's value: a whole number in its range
     };
-    const char* name;    // "D"
-    QString caption;     // "管内径 Ｄ"
-    QString unit;        // "mm"; empty for a number without unit
+    const char* name;  // "D"
+    QString caption;   // "管内径 Ｄ"
+    QString unit;      // "mm"; empty for a number without unit
     Kind kind;
-    datafile::Field field;         // the field the value ends up in
-    datafile::SpinnerId spinner;   // Spinner: the spinner that writes it
+    datafile::Field field;        // the field the value ends up in
+    datafile::SpinnerId spinner;  // Spinner: the spinner that writes it
     // The value reaches the effective length (D, the straight length, the
     // fitting counts) or is the effective length (L). With the static mixer
     // option on, 入力 of the mixer window writes D and L, and these fields

@@ -25,7 +25,10 @@ std::optional<QString> SetSpinner(datafile::CaseModel& fields, const Override& o
     const std::optional<double> number = calc::ParseNumber(override.text);
     if (!number || *number != std::floor(*number) || *number < minimum || *number > maximum)
         return Prefix(override)
-            + QStringLiteral("「%1」は %2 から %3 までの整数ではありません。").arg(override.text).arg(minimum).arg(maximum);
+               + QStringLiteral("「%1」は %2 から %3 までの整数ではありません。")
+                     .arg(override.text)
+                     .arg(minimum)
+                     .arg(maximum);
     fields.setSpinner(spinner, static_cast<int>(*number));
     if (spinner != SpinnerId::Tubes)
         datafile::UpdateEffectiveLength(fields);
@@ -39,17 +42,19 @@ std::optional<QString> ApplyOverride(datafile::CaseModel& fields, const Override
     const OverrideTarget& target = *override.target;
     if (target.mixerReplaces && fields.text(Field::Check1_1) != QStringLiteral("0"))
         return Prefix(override)
-            + QStringLiteral("スタティックミキサーがオンなので使えません。管内径と有効管長は、"
-                             "スタティックミキサー設定の内径とモジュール長さです。");
+               + QStringLiteral("スタティックミキサーがオンなので使えません。管内径と有効管長は、"
+                                "スタティックミキサー設定の内径とモジュール長さです。");
     if (target.spinner == SpinnerId::Tubes && target.kind == OverrideTarget::Kind::Spinner
         && fields.text(Field::Check1_0) == QStringLiteral("0"))
-        return Prefix(override) + QStringLiteral("多管式がオフなので使えません。多管式本数 N は多管式のときだけ計算に使われます。");
+        return Prefix(override)
+               + QStringLiteral("多管式がオフなので使えません。多管式本数 N は多管式のときだけ計算に使われます。");
     if (target.kind == OverrideTarget::Kind::Spinner)
         return SetSpinner(fields, override);
 
     const int maxLength = datafile::CaseModel::MaxLength(target.field);
     if (override.text.size() > maxLength)
-        return Prefix(override) + QStringLiteral("%1の欄には %2 文字までしか入りません。").arg(target.caption).arg(maxLength);
+        return Prefix(override)
+               + QStringLiteral("%1の欄には %2 文字までしか入りません。").arg(target.caption).arg(maxLength);
     // Retyped: the field is emptied first, as selecting its text and typing does.
     fields.setText(target.field, QString());
     fields.setText(target.field, override.text);

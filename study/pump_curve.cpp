@@ -9,7 +9,8 @@
 
 namespace study {
 
-PumpCurve::PumpCurve(std::vector<PumpPoint> points) : points_(std::move(points))
+PumpCurve::PumpCurve(std::vector<PumpPoint> points)
+    : points_(std::move(points))
 {
     const std::size_t n = points_.size();
     std::vector<double> secants(n - 1);
@@ -42,8 +43,8 @@ double PumpCurve::head(double Q) const
         return points_.front().H;
     if (Q >= points_.back().Q)
         return points_.back().H;
-    const auto upper = std::upper_bound(points_.begin(), points_.end(), Q,
-                                        [](double q, const PumpPoint& p) { return q < p.Q; });
+    const auto upper =
+        std::upper_bound(points_.begin(), points_.end(), Q, [](double q, const PumpPoint& p) { return q < p.Q; });
     const std::size_t k = static_cast<std::size_t>(upper - points_.begin()) - 1;
     const PumpPoint& a = points_[k];
     const PumpPoint& b = points_[k + 1];
@@ -52,7 +53,7 @@ double PumpCurve::head(double Q) const
     const double t2 = t * t;
     const double t3 = t2 * t;
     return (2 * t3 - 3 * t2 + 1) * a.H + (t3 - 2 * t2 + t) * h * tangents_[k] + (-2 * t3 + 3 * t2) * b.H
-        + (t3 - t2) * h * tangents_[k + 1];
+           + (t3 - t2) * h * tangents_[k + 1];
 }
 
 std::optional<PumpCurve> ParsePumpCurve(const QString& text, QString& problem)

@@ -23,10 +23,10 @@ namespace windows {
 namespace {
 
 const QColor yellow(255, 255, 0);
-const QColor windowFrame(0, 0, 0);   // system colour 6
-const QColor menuText(0, 0, 0);      // system colour 7
-const QColor activeCaption(0, 0, 128);  // system colour 2
-const QColor captionText(255, 255, 255);  // system colour 9
+const QColor windowFrame(0, 0, 0);         // system colour 6
+const QColor menuText(0, 0, 0);            // system colour 7
+const QColor activeCaption(0, 0, 128);     // system colour 2
+const QColor captionText(255, 255, 255);   // system colour 9
 const QColor disabledText(128, 128, 128);  // grey: stands apart from yellow and black on every background
 
 void setColours(QWidget* widget, const QColor& text, const QColor* background)
@@ -78,10 +78,8 @@ QWidget* create(const ControlRow& row, QWidget* parent)
         box->setTabChangesFocus(true);
         return box;
     }
-    case ControlKind::Button:
-        return new CommandButton(text, parent);
-    case ControlKind::ListCombo:
-        return new ListCombo(parent);
+    case ControlKind::Button: return new CommandButton(text, parent);
+    case ControlKind::ListCombo: return new ListCombo(parent);
     case ControlKind::EditCombo: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -90,12 +88,9 @@ QWidget* create(const ControlRow& row, QWidget* parent)
         combo->setEditText(text);
         return combo;
     }
-    case ControlKind::ListBox:
-        return new ListBox(parent);
-    case ControlKind::CheckBox:
-        return new CheckBox(text, parent);
-    case ControlKind::Frame:
-        return new FrameBox(text, parent);
+    case ControlKind::ListBox: return new ListBox(parent);
+    case ControlKind::CheckBox: return new CheckBox(text, parent);
+    case ControlKind::Frame: return new FrameBox(text, parent);
     case ControlKind::Spinner:
         return new Spinner(row.spinner.minimum, row.spinner.smallStep, row.spinner.largeStep, row.spinner.initial,
                            parent);
@@ -111,17 +106,10 @@ QWidget* create(const ControlRow& row, QWidget* parent)
 void applyLook(QWidget* widget, Look look)
 {
     switch (look) {
-    case Look::Default:
-        break;
-    case Look::YellowOnFrame:
-        setColours(widget, yellow, &windowFrame);
-        break;
-    case Look::YellowOnMenuText:
-        setColours(widget, yellow, &menuText);
-        break;
-    case Look::YellowOnActiveCaption:
-        setColours(widget, yellow, &activeCaption);
-        break;
+    case Look::Default: break;
+    case Look::YellowOnFrame: setColours(widget, yellow, &windowFrame); break;
+    case Look::YellowOnMenuText: setColours(widget, yellow, &menuText); break;
+    case Look::YellowOnActiveCaption: setColours(widget, yellow, &activeCaption); break;
     case Look::CaptionTextBackground: {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, captionText);
@@ -130,12 +118,8 @@ void applyLook(QWidget* widget, Look look)
         widget->setAutoFillBackground(true);
         break;
     }
-    case Look::MenuTextForeground:
-        setColours(widget, menuText, nullptr);
-        break;
-    case Look::Black:
-        setColours(widget, QColor(0, 0, 0), nullptr);
-        break;
+    case Look::MenuTextForeground: setColours(widget, menuText, nullptr); break;
+    case Look::Black: setColours(widget, QColor(0, 0, 0), nullptr); break;
     }
 }
 

@@ -11,8 +11,8 @@
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,28 +22,28 @@ namespace windows {
 
 enum class ControlKind {
     Label,
-    BoxedLabel,   // label with a single sunken border
-    TextBox,      // TextBox
-    ReportBox,    // multi-line ReportBox
+    BoxedLabel,  // label with a single sunken border
+    TextBox,     // TextBox
+    ReportBox,   // multi-line ReportBox
     Button,
-    ListCombo,    // list-only ListCombo
-    EditCombo,    // editable QComboBox
-    ListBox,      // ListBox
-    CheckBox,     // CheckBox with 0/1/2
-    Frame,        // QGroupBox
-    Spinner,      // Spinner; uses the spinner fields of the row
-    Picture,      // QLabel showing the program icon
+    ListCombo,  // list-only ListCombo
+    EditCombo,  // editable QComboBox
+    ListBox,    // ListBox
+    CheckBox,   // CheckBox with 0/1/2
+    Frame,      // QGroupBox
+    Spinner,    // Spinner; uses the spinner fields of the row
+    Picture,    // QLabel showing the program icon
 };
 
 // Colours by the classic Windows system colour numbers they stood for.
 enum class Look {
     Default,
-    YellowOnFrame,           // yellow text on system colour 6 (window frame, black)
-    YellowOnMenuText,        // yellow text on system colour 7 (menu text, black)
-    YellowOnActiveCaption,   // yellow text on system colour 2 (active caption, navy)
-    CaptionTextBackground,   // background system colour 9 (caption text, white)
-    MenuTextForeground,      // text in system colour 7 (menu text, black)
-    Black,                   // black text
+    YellowOnFrame,          // yellow text on system colour 6 (window frame, black)
+    YellowOnMenuText,       // yellow text on system colour 7 (menu text, black)
+    YellowOnActiveCaption,  // yellow text on system colour 2 (active caption, navy)
+    CaptionTextBackground,  // background system colour 9 (caption text, white)
+    MenuTextForeground,     // text in system colour 7 (menu text, black)
+    Black,                  // black text
 };
 
 // The two font families of the windows. The fonts are substituted at start-up.
@@ -71,18 +71,18 @@ struct SpinnerRange {
 };
 
 struct ControlRow {
-    const char* name = "";            // objectName, with "_index" for array members
-    int index = -1;                   // array members: "Label2" index 7 is "Label2_7"
+    const char* name = "";  // objectName, with "_index" for array members
+    int index = -1;         // array members: "Label2" index 7 is "Label2_7"
     ControlKind kind = ControlKind::Label;
-    const char16_t* text = u"";       // caption or initial text
+    const char16_t* text = u"";                    // caption or initial text
     int left = 0, top = 0, width = 0, height = 0;  // twips, relative to the parent frame
-    const char* parent = nullptr;     // name of the frame that holds it, or the window
+    const char* parent = nullptr;                  // name of the frame that holds it, or the window
     Look look = Look::Default;
     const char16_t* tooltip = nullptr;
     FontStyle font = {};
     bool centred = false;
     SpinnerRange spinner = {};
-    int maxLength = 0;                // text boxes: 0 for datafile::TextBoxMaxLength
+    int maxLength = 0;  // text boxes: 0 for datafile::TextBoxMaxLength
 };
 
 // A screen position in twips.

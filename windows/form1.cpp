@@ -2,12 +2,12 @@
 
 #include "calc/bore_table.h"
 #include "windows/app_state.h"
-#include "windows/dialogs.h"
+#include "windows/controls/check_box.h"
 #include "windows/controls/list_combo.h"
 #include "windows/controls/report_box.h"
 #include "windows/controls/spinner.h"
 #include "windows/controls/text_box.h"
-#include "windows/controls/check_box.h"
+#include "windows/dialogs.h"
 #include "windows/form1_layout.h"
 #include "windows/frm_about.h"
 #include "windows/frmsttik.h"
@@ -48,10 +48,12 @@ Form1::Form1(AppState& state, Dialogs& dialogs, QWidget* parent)
     ui_.Text2->setCursor(Qt::ArrowCursor);
 
     createMenus();
-    SetTabOrder({ui_.TextD, ui_.Combo1, ui_.Text2, ui_.kantyouTool, ui_.Combo2, ui_.Textden, ui_.VScroll1[0],
-                 ui_.Textvis, ui_.VScroll1[1], ui_.TextV, ui_.VScroll1[2], ui_.TextH, ui_.VScroll1[3], ui_.kakudaiCB,
-                 ui_.Calcb, ui_.fileclose, ui_.Text3, ui_.Check1[0], ui_.Check1[1], ui_.VScroll1[TubesSpinner],
-                 ui_.InpB, ui_.Bsttik, ui_.List1, ui_.clsCB, ui_.alclsCB, ui_.Command1});
+    SetTabOrder({ui_.TextD,       ui_.Combo1,      ui_.Text2,       ui_.kantyouTool, ui_.Combo2,
+                 ui_.Textden,     ui_.VScroll1[0], ui_.Textvis,     ui_.VScroll1[1], ui_.TextV,
+                 ui_.VScroll1[2], ui_.TextH,       ui_.VScroll1[3], ui_.kakudaiCB,   ui_.Calcb,
+                 ui_.fileclose,   ui_.Text3,       ui_.Check1[0],   ui_.Check1[1],   ui_.VScroll1[TubesSpinner],
+                 ui_.InpB,        ui_.Bsttik,      ui_.List1,       ui_.clsCB,       ui_.alclsCB,
+                 ui_.Command1});
 
     // Start-up: reset the shared state and hide the option controls. The
     // option rules are not run: with both options off the window already

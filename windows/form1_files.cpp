@@ -26,7 +26,10 @@ FileDialogRequest fileRequest(const QString& title, const QString& fileName)
     return request;
 }
 
-QString captionFor(const QString& title) { return ApplicationTitle + QStringLiteral(" - ") + LiteralWindowTitle(title); }
+QString captionFor(const QString& title)
+{
+    return ApplicationTitle + QStringLiteral(" - ") + LiteralWindowTitle(title);
+}
 
 }  // namespace
 
@@ -91,10 +94,8 @@ void Form1::exitCommand()
             if (!saveToCurrentPath())
                 return;
             break;
-        case Answer::No:
-            break;
-        case Answer::Cancel:
-            return;
+        case Answer::No: break;
+        case Answer::Cancel: return;
         }
     }
     close();

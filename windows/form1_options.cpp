@@ -56,7 +56,8 @@ void Form1::applyOptionRules()
     } else {
         ui_.Frame1->show();
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{ui_.TextD, ui_.InpB, ui_.Combo1, ui_.Text2, ui_.kantyouTool})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui_.TextD, ui_.InpB, ui_.Combo1, ui_.Text2, ui_.kantyouTool})
         control->setEnabled(std::abs(mixer) != 1);
 }
 

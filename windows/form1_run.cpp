@@ -32,20 +32,13 @@ namespace {
 QWidget* focusControl(const Form1Ui& ui, calc::InputField field)
 {
     switch (field) {
-    case calc::InputField::Roughness:
-        return ui.Combo2;
-    case calc::InputField::Diameter:
-        return ui.TextD;
-    case calc::InputField::Length:
-        return ui.Text2;
-    case calc::InputField::Density:
-        return ui.Textden;
-    case calc::InputField::Viscosity:
-        return ui.Textvis;
-    case calc::InputField::Flow:
-        return ui.TextV;
-    case calc::InputField::Tubes:
-        return ui.VScroll1[TubesSpinner];
+    case calc::InputField::Roughness: return ui.Combo2;
+    case calc::InputField::Diameter: return ui.TextD;
+    case calc::InputField::Length: return ui.Text2;
+    case calc::InputField::Density: return ui.Textden;
+    case calc::InputField::Viscosity: return ui.Textvis;
+    case calc::InputField::Flow: return ui.TextV;
+    case calc::InputField::Tubes: return ui.VScroll1[TubesSpinner];
     }
     return ui.TextD;
 }

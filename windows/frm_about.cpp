@@ -9,7 +9,8 @@
 
 namespace windows {
 
-FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, ToolWindowFlags)
+FrmAbout::FrmAbout(QWidget* owner)
+    : QDialog(owner, ToolWindowFlags)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -16,7 +16,8 @@
 namespace windows {
 
 Frmsttik::Frmsttik(Dialogs& dialogs, QWidget* owner)
-    : QWidget(owner, ToolWindowFlags), dialogs_(dialogs)
+    : QWidget(owner, ToolWindowFlags),
+      dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("frmsttik"));
     PlaceWindow(this, FrmsttikLayout);
@@ -99,9 +100,6 @@ void Frmsttik::cancel()
     hide();
 }
 
-void Frmsttik::closeEvent(QCloseEvent* event)
-{
-    CloseAsCancel(event, ui_.Command2);
-}
+void Frmsttik::closeEvent(QCloseEvent* event) { CloseAsCancel(event, ui_.Command2); }
 
 }  // namespace windows

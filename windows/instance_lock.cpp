@@ -35,7 +35,9 @@ QString InstanceLock::defaultPath()
     return folder + QStringLiteral("/quelmar.lock");
 }
 
-InstanceLock::InstanceLock(const QString& path) : path_(path), lock_(std::make_unique<QLockFile>(path))
+InstanceLock::InstanceLock(const QString& path)
+    : path_(path),
+      lock_(std::make_unique<QLockFile>(path))
 {
     // Never stale by age: only a holder that no longer runs gives the lock up.
     lock_->setStaleLockTime(0);
@@ -44,18 +46,17 @@ InstanceLock::InstanceLock(const QString& path) : path_(path), lock_(std::make_u
 bool InstanceLock::acquire()
 {
     if (OccupiedByAnotherKind(path_)) {
-        const QString line = QStringLiteral("quelmar: %1 は普通のファイルではないため、二重起動の確認をせずに起動します。\n")
-                                 .arg(datafile::EscapeControls(QDir::toNativeSeparators(path_)));
+        const QString line =
+            QStringLiteral("quelmar: %1 は普通のファイルではないため、二重起動の確認をせずに起動します。\n")
+                .arg(datafile::EscapeControls(QDir::toNativeSeparators(path_)));
         std::fputs(line.toLocal8Bit().constData(), stderr);
         return true;
     }
     if (lock_->tryLock(0))
         return true;
     switch (lock_->error()) {
-    case QLockFile::NoError:
-        return true;
-    case QLockFile::LockFailedError:
-        return takeOverUnreadableLock();
+    case QLockFile::NoError: return true;
+    case QLockFile::LockFailedError: return takeOverUnreadableLock();
     case QLockFile::PermissionError:
     case QLockFile::UnknownError:
         // No lock can be made here (a read-only or full folder); starting

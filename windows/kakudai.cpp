@@ -55,7 +55,8 @@ void PaintPicked(QWidget* field)
 }  // namespace
 
 Kakudai::Kakudai(Dialogs& dialogs, QWidget* owner)
-    : QWidget(owner, ToolWindowFlags), dialogs_(dialogs)
+    : QWidget(owner, ToolWindowFlags),
+      dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("kakudai"));
     PlaceWindow(this, KakudaiLayout);
@@ -72,9 +73,9 @@ Kakudai::Kakudai(Dialogs& dialogs, QWidget* owner)
     // After the buttons: Text1_0, the other expansion fields from the last
     // back, then the contraction fields in order.
     const auto& field = ui_.Text1;
-    SetTabOrder({ok, cancelButton, field[0], field[9], field[8], field[7], field[6], field[5], field[4], field[3],
-                 field[2], field[1], field[10], field[11], field[12], field[13], field[14], field[15], field[16],
-                 field[17], field[18], field[19], combo});
+    SetTabOrder({ok,        cancelButton, field[0],  field[9],  field[8],  field[7],  field[6],  field[5],
+                 field[4],  field[3],     field[2],  field[1],  field[10], field[11], field[12], field[13],
+                 field[14], field[15],    field[16], field[17], field[18], field[19], combo});
     // The chain is a ring; make the window open at its head.
     ok->setFocus();
 
@@ -132,9 +133,6 @@ void Kakudai::cancel()
     hide();
 }
 
-void Kakudai::closeEvent(QCloseEvent* event)
-{
-    CloseAsCancel(event, ui_.Command2);
-}
+void Kakudai::closeEvent(QCloseEvent* event) { CloseAsCancel(event, ui_.Command2); }
 
 }  // namespace windows

@@ -41,38 +41,91 @@ constexpr auto Rows = [] {
     std::array<ControlRow, 2 * (3 + 3 * calc::AreaChangeRowCount) + 4> rows{};
     std::size_t n = 0;
     for (const FrameColumns& frame : Frames) {
-        rows[n++] = {.name = frame.frame, .kind = K::Frame, .text = frame.caption,
-                     .left = frame.frameLeft, .top = 180, .width = 2535, .height = 2415, .font = FrameFont};
-        rows[n++] = {.name = "Label1", .index = frame.captionIndex, .kind = K::Label, .text = frame.beforeCaption,
-                     .left = 180, .top = 240, .width = 795, .height = 255, .parent = frame.frame, .font = CaptionFont};
-        rows[n++] = {.name = "Label1", .index = frame.captionIndex + 1, .kind = K::Label, .text = frame.afterCaption,
-                     .left = 1500, .top = 240, .width = 795, .height = 255, .parent = frame.frame, .font = CaptionFont};
+        rows[n++] = {.name = frame.frame,
+                     .kind = K::Frame,
+                     .text = frame.caption,
+                     .left = frame.frameLeft,
+                     .top = 180,
+                     .width = 2535,
+                     .height = 2415,
+                     .font = FrameFont};
+        rows[n++] = {.name = "Label1",
+                     .index = frame.captionIndex,
+                     .kind = K::Label,
+                     .text = frame.beforeCaption,
+                     .left = 180,
+                     .top = 240,
+                     .width = 795,
+                     .height = 255,
+                     .parent = frame.frame,
+                     .font = CaptionFont};
+        rows[n++] = {.name = "Label1",
+                     .index = frame.captionIndex + 1,
+                     .kind = K::Label,
+                     .text = frame.afterCaption,
+                     .left = 1500,
+                     .top = 240,
+                     .width = 795,
+                     .height = 255,
+                     .parent = frame.frame,
+                     .font = CaptionFont};
         auto field = [&frame](int index, int left, int top) {
-            return ControlRow{.name = "Text1", .index = index, .kind = K::TextBox,
-                              .left = left, .top = top, .width = 855, .height = 315, .parent = frame.frame,
-                              .look = L::YellowOnMenuText, .font = FieldFont};
+            return ControlRow{.name = "Text1",
+                              .index = index,
+                              .kind = K::TextBox,
+                              .left = left,
+                              .top = top,
+                              .width = 855,
+                              .height = 315,
+                              .parent = frame.frame,
+                              .look = L::YellowOnMenuText,
+                              .font = FieldFont};
         };
         for (int r = 0; r < calc::AreaChangeRowCount; ++r)
             rows[n++] = field(calc::AreaChangeFields(frame.expansion, r).before, frame.beforeLeft, 540 + r * RowPitch);
         for (int r = 0; r < calc::AreaChangeRowCount; ++r)
             rows[n++] = field(calc::AreaChangeFields(frame.expansion, r).after, 1500, 540 + r * RowPitch);
         for (int r = 0; r < calc::AreaChangeRowCount; ++r)
-            rows[n++] = {.name = "Label2", .index = (frame.expansion ? 0 : calc::AreaChangeRowCount) + r,
-                         .kind = K::Label, .text = u"=>", .left = frame.arrowLeft, .top = 600 + r * RowPitch,
-                         .width = 255, .height = 255, .parent = frame.frame, .font = CaptionFont};
+            rows[n++] = {.name = "Label2",
+                         .index = (frame.expansion ? 0 : calc::AreaChangeRowCount) + r,
+                         .kind = K::Label,
+                         .text = u"=>",
+                         .left = frame.arrowLeft,
+                         .top = 600 + r * RowPitch,
+                         .width = 255,
+                         .height = 255,
+                         .parent = frame.frame,
+                         .font = CaptionFont};
     }
     // The first field is a little larger than the others.
     rows[3].width = 840;
     rows[3].height = 330;
-    rows[n++] = {.name = "Label1", .index = 2, .kind = K::Label, .text = u"インチ入力",
-                 .left = 120, .top = 2700, .width = 1035, .height = 255,
+    rows[n++] = {.name = "Label1",
+                 .index = 2,
+                 .kind = K::Label,
+                 .text = u"インチ入力",
+                 .left = 120,
+                 .top = 2700,
+                 .width = 1035,
+                 .height = 255,
                  .tooltip = u"選択した項目欄をクリックするとインチ入力が使えます"};
-    rows[n++] = {.name = "Combo1", .kind = K::ListCombo, .left = 1260, .top = 2700, .width = 1275, .height = 300,
-                 .look = L::YellowOnActiveCaption, .tooltip = u"インチ呼び径入力"};
-    rows[n++] = {.name = "Command1", .kind = K::Button, .text = u"OK",
-                 .left = 2760, .top = 2700, .width = 1155, .height = 315};
-    rows[n++] = {.name = "Command2", .kind = K::Button, .text = u"キャンセル",
-                 .left = 4080, .top = 2700, .width = 1155, .height = 315};
+    rows[n++] = {.name = "Combo1",
+                 .kind = K::ListCombo,
+                 .left = 1260,
+                 .top = 2700,
+                 .width = 1275,
+                 .height = 300,
+                 .look = L::YellowOnActiveCaption,
+                 .tooltip = u"インチ呼び径入力"};
+    rows[n++] = {
+        .name = "Command1", .kind = K::Button, .text = u"OK", .left = 2760, .top = 2700, .width = 1155, .height = 315};
+    rows[n++] = {.name = "Command2",
+                 .kind = K::Button,
+                 .text = u"キャンセル",
+                 .left = 4080,
+                 .top = 2700,
+                 .width = 1155,
+                 .height = 315};
     if (n != rows.size())
         throw "the row count does not match the rows";
     return rows;

@@ -16,9 +16,9 @@ extern const WindowLayout KakudaiLayout;
 // The expansion and contraction window's controls that its code reaches.
 struct KakudaiUi {
     std::array<TextBox*, calc::DiameterFieldCount> Text1;  // in the order of calc::DiameterTexts
-    ListCombo* Combo1;        // the nominal sizes and the infinity marker
-    QPushButton* Command1;    // OK
-    QPushButton* Command2;    // キャンセル
+    ListCombo* Combo1;                                     // the nominal sizes and the infinity marker
+    QPushButton* Command1;                                 // OK
+    QPushButton* Command2;                                 // キャンセル
 };
 
 KakudaiUi BindKakudaiUi(const Controls& controls);

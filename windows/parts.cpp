@@ -13,7 +13,8 @@
 
 namespace windows {
 
-Parts::Parts(QWidget* owner) : QWidget(owner, ToolWindowFlags)
+Parts::Parts(QWidget* owner)
+    : QWidget(owner, ToolWindowFlags)
 {
     setObjectName(QStringLiteral("parts"));
     PlaceWindow(this, PartsLayout);
@@ -23,8 +24,8 @@ Parts::Parts(QWidget* owner) : QWidget(owner, ToolWindowFlags)
     ui_.Command2->setEnabled(false);
 
     const auto& spinners = ui_.VScroll1;
-    SetTabOrder({spinners[0], spinners[1], spinners[2], spinners[3], spinners[4], spinners[5], spinners[6],
-                 spinners[7], spinners[8], ui_.Command2, ui_.Command3, ui_.Text9});
+    SetTabOrder({spinners[0], spinners[1], spinners[2], spinners[3], spinners[4], spinners[5], spinners[6], spinners[7],
+                 spinners[8], ui_.Command2, ui_.Command3, ui_.Text9});
 
     // Handlers are connected only now, so that building the window runs none.
     for (int row = 0; row <= StraightLengthRow; ++row)
@@ -77,7 +78,8 @@ void Parts::straightLengthEdited()
 void Parts::enter()
 {
     for (int i = 0; i < calc::FittingCount; ++i)
-        savedCounts_[static_cast<std::size_t>(i)] = static_cast<float>(ui_.VScroll1[static_cast<std::size_t>(i)]->value());
+        savedCounts_[static_cast<std::size_t>(i)] =
+            static_cast<float>(ui_.VScroll1[static_cast<std::size_t>(i)]->value());
     savedCounts_[StraightLengthRow] = static_cast<float>(calc::ReadNumber(straightLength()));
     savedStraightText_ = straightLength();
     entered_ = true;
@@ -99,7 +101,7 @@ void Parts::cancel()
     TextBox* text9 = ui_.Text9;
     Spinner* lengthSpinner = ui_.VScroll1[StraightLengthRow];
     const double wholeLength = std::nearbyint(static_cast<double>(length));
-    const int spinnerValue = wholeLength < lengthSpinner->minimum() ? lengthSpinner->minimum()
+    const int spinnerValue = wholeLength < lengthSpinner->minimum()   ? lengthSpinner->minimum()
                              : wholeLength > lengthSpinner->maximum() ? lengthSpinner->maximum()
                                                                       : static_cast<int>(wholeLength);
     // The number text stands for the length unless the length is beyond the
@@ -123,9 +125,6 @@ void Parts::cancel()
     hide();
 }
 
-void Parts::closeEvent(QCloseEvent* event)
-{
-    CloseAsCancel(event, ui_.Command3);
-}
+void Parts::closeEvent(QCloseEvent* event) { CloseAsCancel(event, ui_.Command3); }
 
 }  // namespace windows

@@ -37,31 +37,92 @@ constexpr int FittingRowPitch = 360;
 constexpr auto Rows = [] {
     std::array<ControlRow, 1 + 3 * calc::FittingCount + 7> rows{};
     std::size_t n = 0;
-    rows[n++] = {.name = "Label9", .kind = K::Label, .text = u" 　各パーツ　　　　　　個数",
-                 .left = 120, .top = 120, .width = 2175, .height = 255};
+    rows[n++] = {.name = "Label9",
+                 .kind = K::Label,
+                 .text = u" 　各パーツ　　　　　　個数",
+                 .left = 120,
+                 .top = 120,
+                 .width = 2175,
+                 .height = 255};
     for (int i = 0; i < calc::FittingCount; ++i) {
         const int top = 480 + i * FittingRowPitch;
-        rows[n++] = {.name = "Label1", .index = i, .kind = K::BoxedLabel, .text = FittingRows[i].caption,
-                     .left = 120, .top = top, .width = 1335, .height = 255, .tooltip = FittingRows[i].tooltip};
-        rows[n++] = {.name = "Label2", .index = i, .kind = K::BoxedLabel, .text = u"0",
-                     .left = 1560, .top = top, .width = 495, .height = 255, .look = Look::CaptionTextBackground};
-        rows[n++] = {.name = "VScroll1", .index = i, .kind = K::Spinner,
-                     .left = 2040, .top = top, .width = 135, .height = 255, .spinner = CountRange};
+        rows[n++] = {.name = "Label1",
+                     .index = i,
+                     .kind = K::BoxedLabel,
+                     .text = FittingRows[i].caption,
+                     .left = 120,
+                     .top = top,
+                     .width = 1335,
+                     .height = 255,
+                     .tooltip = FittingRows[i].tooltip};
+        rows[n++] = {.name = "Label2",
+                     .index = i,
+                     .kind = K::BoxedLabel,
+                     .text = u"0",
+                     .left = 1560,
+                     .top = top,
+                     .width = 495,
+                     .height = 255,
+                     .look = Look::CaptionTextBackground};
+        rows[n++] = {.name = "VScroll1",
+                     .index = i,
+                     .kind = K::Spinner,
+                     .left = 2040,
+                     .top = top,
+                     .width = 135,
+                     .height = 255,
+                     .spinner = CountRange};
     }
-    rows[n++] = {.name = "Label1", .index = StraightLengthRow, .kind = K::BoxedLabel, .text = u"総配管長さ [m]",
-                 .left = 2640, .top = 480, .width = 1335, .height = 255, .tooltip = u"各パーツを除く配管長さ"};
-    rows[n++] = {.name = "Text9", .kind = K::TextBox, .text = u"0", .left = 4200, .top = 480, .width = 735,
-                 .height = 270, .maxLength = datafile::StraightLengthMaxLength};
-    rows[n++] = {.name = "VScroll1", .index = StraightLengthRow, .kind = K::Spinner,
-                 .left = 4800, .top = 480, .width = 135, .height = 255, .spinner = CountRange};
-    rows[n++] = {.name = "Label11", .kind = K::Label, .text = u"有効管長 L [m]",
-                 .left = 2640, .top = 1680, .width = 1935, .height = 255, .font = PGothic(12, true)};
-    rows[n++] = {.name = "Label12", .kind = K::BoxedLabel, .left = 2640, .top = 2040, .width = 2415, .height = 375,
-                 .look = Look::CaptionTextBackground, .font = PGothic(12, true)};
-    rows[n++] = {.name = "Command2", .kind = K::Button, .text = u"入力",
-                 .left = 2640, .top = 2760, .width = 855, .height = 375};
-    rows[n++] = {.name = "Command3", .kind = K::Button, .text = u"キャンセル",
-                 .left = 3960, .top = 2760, .width = 975, .height = 375};
+    rows[n++] = {.name = "Label1",
+                 .index = StraightLengthRow,
+                 .kind = K::BoxedLabel,
+                 .text = u"総配管長さ [m]",
+                 .left = 2640,
+                 .top = 480,
+                 .width = 1335,
+                 .height = 255,
+                 .tooltip = u"各パーツを除く配管長さ"};
+    rows[n++] = {.name = "Text9",
+                 .kind = K::TextBox,
+                 .text = u"0",
+                 .left = 4200,
+                 .top = 480,
+                 .width = 735,
+                 .height = 270,
+                 .maxLength = datafile::StraightLengthMaxLength};
+    rows[n++] = {.name = "VScroll1",
+                 .index = StraightLengthRow,
+                 .kind = K::Spinner,
+                 .left = 4800,
+                 .top = 480,
+                 .width = 135,
+                 .height = 255,
+                 .spinner = CountRange};
+    rows[n++] = {.name = "Label11",
+                 .kind = K::Label,
+                 .text = u"有効管長 L [m]",
+                 .left = 2640,
+                 .top = 1680,
+                 .width = 1935,
+                 .height = 255,
+                 .font = PGothic(12, true)};
+    rows[n++] = {.name = "Label12",
+                 .kind = K::BoxedLabel,
+                 .left = 2640,
+                 .top = 2040,
+                 .width = 2415,
+                 .height = 375,
+                 .look = Look::CaptionTextBackground,
+                 .font = PGothic(12, true)};
+    rows[n++] = {
+        .name = "Command2", .kind = K::Button, .text = u"入力", .left = 2640, .top = 2760, .width = 855, .height = 375};
+    rows[n++] = {.name = "Command3",
+                 .kind = K::Button,
+                 .text = u"キャンセル",
+                 .left = 3960,
+                 .top = 2760,
+                 .width = 975,
+                 .height = 375};
     if (n != rows.size())
         throw "the row count does not match the rows";
     return rows;

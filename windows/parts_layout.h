@@ -24,7 +24,7 @@ struct PartsUi {
     std::array<Spinner*, calc::FittingCount + 1> VScroll1;
     TextBox* Text9;  // the straight length
     QLabel* Label11;
-    QLabel* Label12;  // the effective length
+    QLabel* Label12;        // the effective length
     QPushButton* Command2;  // 入力
     QPushButton* Command3;  // キャンセル
 };

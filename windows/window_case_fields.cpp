@@ -18,9 +18,9 @@
 
 namespace windows {
 
+using datafile::ButtonId;
 using datafile::Field;
 using datafile::SpinnerId;
-using datafile::ButtonId;
 
 namespace {
 
@@ -164,15 +164,9 @@ int WindowCaseFields::spinnerMaximum(SpinnerId id) const { return spinner(id)->m
 void WindowCaseFields::setEnabled(ButtonId button, bool enabled)
 {
     switch (button) {
-    case ButtonId::PartsEnter:
-        form1_.parts().ui().Command2->setEnabled(enabled);
-        break;
-    case ButtonId::PartsCancel:
-        form1_.parts().ui().Command3->setEnabled(enabled);
-        break;
-    case ButtonId::KakudaiCancel:
-        form1_.kakudai().ui().Command2->setEnabled(enabled);
-        break;
+    case ButtonId::PartsEnter: form1_.parts().ui().Command2->setEnabled(enabled); break;
+    case ButtonId::PartsCancel: form1_.parts().ui().Command3->setEnabled(enabled); break;
+    case ButtonId::KakudaiCancel: form1_.kakudai().ui().Command2->setEnabled(enabled); break;
     }
 }
 

@@ -14,7 +14,9 @@ class Form1;
 
 class WindowCaseFields : public datafile::CaseFields {
 public:
-    explicit WindowCaseFields(Form1& form1) : form1_(form1) {}
+    explicit WindowCaseFields(Form1& form1)
+        : form1_(form1)
+    {}
 
     QString text(datafile::Field field) const override;
     // The text of a field whose window exists; none, and no window made, otherwise.

@@ -1,8 +1,8 @@
 // quelmar-calc run as a user runs it, over fixture files whose expected
 // output sits next to them (NAME.expected.txt, compared byte for byte).
 
-#include "shared/fixture_files.h"
 #include "batch/case_outcome.h"
+#include "shared/fixture_files.h"
 
 #include "support/program_run.h"
 
@@ -20,8 +20,8 @@ namespace {
 const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 
 const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
-const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zero.txt",
-                                     "refused_mixer_coefficient.txt", "refused_cannot_compute.txt", "bad_line.txt",
+const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zero.txt", "refused_mixer_coefficient.txt",
+                                     "refused_cannot_compute.txt", "bad_line.txt",
                                      // the window's straight-length box holds 10 characters, so the tool refuses 11
                                      "refused_long_straight_length.txt"};
 
@@ -35,7 +35,8 @@ Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir)
 
 QByteArray Expected(const QString& fixture)
 {
-    return ReadBytes(FixtureDir + QLatin1Char('/') + QString(fixture).replace(QStringLiteral(".txt"), QStringLiteral(".expected.txt")));
+    return ReadBytes(FixtureDir + QLatin1Char('/')
+                     + QString(fixture).replace(QStringLiteral(".txt"), QStringLiteral(".expected.txt")));
 }
 
 // The body of an expected output: everything after the "[name]" line.
@@ -96,7 +97,8 @@ std::optional<float> ReadFloat(const QString& text)
     return value;
 }
 
-const QString CsvHeader = QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning)");
+const QString CsvHeader =
+    QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning)");
 
 }  // namespace
 
@@ -153,10 +155,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("does not exist") << "nothere.txt" << "データファイル nothere.txt が見つかりません。";
-        QTest::newRow("a folder") << "sub"
-                                  << "sub はフォルダーです。データファイルではありません。\nファイルは読み込まれませんでした。";
-        QTest::newRow("an empty name") << "" << "データファイル  が見つかりません。";
+        QTest::newRow("does not exist") << "nothere.txt"
+                                        << "データファイル nothere.txt が見つかりません。";
+        QTest::newRow("a folder")
+            << "sub"
+            << "sub はフォルダーです。データファイルではありません。\nファイルは読み込まれませんでした。";
+        QTest::newRow("an empty name") << ""
+                                       << "データファイル  が見つかりません。";
     }
     void unreadableFile()
     {
@@ -164,7 +169,8 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-        QVERIFY(QFile::copy(FixtureDir + QStringLiteral("/route_plain.txt"), dir.filePath(QStringLiteral("route_plain.txt"))));
+        QVERIFY(QFile::copy(FixtureDir + QStringLiteral("/route_plain.txt"),
+                            dir.filePath(QStringLiteral("route_plain.txt"))));
         const Outcome run = Run({name, QStringLiteral("route_plain.txt")}, dir.path());
         QCOMPARE(run.exitCode, 1);
         const QByteArray block = QStringLiteral("[%1]\n%2\n").arg(name, message).toUtf8();
@@ -177,7 +183,8 @@ private slots:
     {
         QTemporaryDir dir;
         QByteArray bytes = ReadBytes(FixtureDir + QStringLiteral("/route_plain.txt"));
-        const QByteArray diameter = QByteArrayLiteral("\x81\x81" "27.6\r\n");  // "＝27.6" in code page 932
+        const QByteArray diameter = QByteArrayLiteral("\x81\x81"
+                                                      "27.6\r\n");  // "＝27.6" in code page 932
         const qsizetype at = bytes.indexOf(diameter);
         QVERIFY(at > 0);
         bytes.replace(at + 2, 4, QByteArray(32766, '0') + "27.6");
@@ -186,9 +193,10 @@ private slots:
         file.close();
         const Outcome run = Run({QStringLiteral("long.txt")}, dir.path());
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("[long.txt]\nデータファイルの 3 行目が正しくありません（管内径）。\n"
-                                                            "値が 32770 文字あります。この欄に入るのは 32767 文字までです。\n"
-                                                            "ファイルは読み込まれませんでした。\n"));
+        QCOMPARE(QString::fromUtf8(run.out),
+                 QStringLiteral("[long.txt]\nデータファイルの 3 行目が正しくありません（管内径）。\n"
+                                "値が 32770 文字あります。この欄に入るのは 32767 文字までです。\n"
+                                "ファイルは読み込まれませんでした。\n"));
     }
 
     // "--" ends the options, so a file may be called "--csv".
@@ -217,8 +225,8 @@ private slots:
         const Outcome run = Run(arguments);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(QString::fromUtf8(run.err),
-                 QStringLiteral("quelmar-calc: ") + problem + QStringLiteral("\n使い方は quelmar-calc --help で表示されます。\n"));
+        QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("quelmar-calc: ") + problem
+                                                 + QStringLiteral("\n使い方は quelmar-calc --help で表示されます。\n"));
     }
 
     void help_data()

@@ -2,9 +2,9 @@
 // file names that are not UTF-8, names read from standard input, control
 // characters in names and in files, and output that cannot be written.
 
-#include "shared/fixture_files.h"
 #include "batch/figure_text.h"
 #include "batch/native_name.h"
+#include "shared/fixture_files.h"
 
 #include "support/run_tool.h"
 
@@ -66,7 +66,8 @@ private slots:
         QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("\\xED\\xA0\\x80");
         QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QStringLiteral("\\xF4\\x90\\x80\\x80");
         QTest::newRow("U+10080, low half U+DC80") << QByteArray("\xF0\x90\x82\x80") << QString::fromUcs4(U"\U00010080");
-        QTest::newRow("U+10080 beside a kept byte") << QByteArray("\xF0\x90\x82\x80\x80") << QString::fromUcs4(U"\U00010080") + QStringLiteral("\\x80");
+        QTest::newRow("U+10080 beside a kept byte")
+            << QByteArray("\xF0\x90\x82\x80\x80") << QString::fromUcs4(U"\U00010080") + QStringLiteral("\\x80");
         QTest::newRow("escape sequence") << QByteArray("a\x1B[2Jb") << QStringLiteral("a\\x1B[2Jb");
         QTest::newRow("line feed") << QByteArray("a\nb") << QStringLiteral("a\\x0Ab");
     }
@@ -88,11 +89,13 @@ private slots:
             if (std::isfinite(value))
                 QCOMPARE(batch::FigureText(value), QString::number(static_cast<double>(value), 'g', 9));
         };
-        for (const float value : {262144.0625f, 0.5f, 1e-10f, 1e12f, 999999999999.0f, 0.0001f, 0.00001f, 99999999.5f, 0.0f, -0.0f})
+        for (const float value :
+             {262144.0625f, 0.5f, 1e-10f, 1e12f, 999999999999.0f, 0.0001f, 0.00001f, 99999999.5f, 0.0f, -0.0f})
             check(value);
         for (int i = 0; i < 100000; ++i) {
             check(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
-            check(std::ldexp(static_cast<float>(random() % (1 << 24)), static_cast<int>(random() % 60) - 40));  // many exact ties
+            check(std::ldexp(static_cast<float>(random() % (1 << 24)),
+                             static_cast<int>(random() % 60) - 40));  // many exact ties
         }
     }
 
@@ -113,9 +116,10 @@ private slots:
         WriteRaw(dir.path(), ShiftJisName, Fixture(QStringLiteral("route_plain.txt")));
         ToolRun run;
         if (how == QStringLiteral("argument"))
-            run = RunTool({QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '\\203\\146\\201\\133\\203\\136.txt')\""),
-                       QStringLiteral(QUELMAR_CALC_BINARY)},
-                      dir.path(), QByteArray(), QString(), QStringLiteral("/bin/sh"));
+            run = RunTool({QStringLiteral("-c"),
+                           QStringLiteral("exec \"$0\" \"$(printf '\\203\\146\\201\\133\\203\\136.txt')\""),
+                           QStringLiteral(QUELMAR_CALC_BINARY)},
+                          dir.path(), QByteArray(), QString(), QStringLiteral("/bin/sh"));
         else
             run = RunTool({how}, dir.path(), ShiftJisName + (how == QStringLiteral("-0") ? '\0' : '\n'));
         QCOMPARE(run.err, QByteArray());
@@ -132,12 +136,16 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         const QByteArray plain = PlainReportAs("route_plain.txt");
         const QByteArray mixer = Fixture(QStringLiteral("route_mixer.expected.txt"));
-        QTest::newRow("lines") << QStringList{"-"} << QByteArray("route_plain.txt\n\nroute_mixer.txt\n") << plain + '\n' + mixer;
+        QTest::newRow("lines") << QStringList{"-"} << QByteArray("route_plain.txt\n\nroute_mixer.txt\n")
+                               << plain + '\n' + mixer;
         QTest::newRow("last line without LF") << QStringList{"-"} << QByteArray("route_mixer.txt") << mixer;
-        QTest::newRow("NUL-separated") << QStringList{"-0"} << QByteArray("route_mixer.txt\0route_plain.txt\0", 32) << mixer + '\n' + plain;
-        QTest::newRow("a line feed in a name") << QStringList{"-0"} << QByteArray("a\nb.txt\0", 8)
-                                               << PlainReportAs("a\\x0Ab.txt");
-        QTest::newRow("no names") << QStringList{"--csv", "-0"} << QByteArray() << QByteArray("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning)\r\n");
+        QTest::newRow("NUL-separated") << QStringList{"-0"} << QByteArray("route_mixer.txt\0route_plain.txt\0", 32)
+                                       << mixer + '\n' + plain;
+        QTest::newRow("a line feed in a name")
+            << QStringList{"-0"} << QByteArray("a\nb.txt\0", 8) << PlainReportAs("a\\x0Ab.txt");
+        QTest::newRow("no names")
+            << QStringList{"--csv", "-0"} << QByteArray()
+            << QByteArray("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning)\r\n");
     }
     void namesFromStandardInput()
     {
@@ -146,7 +154,8 @@ private slots:
         QFETCH(QByteArray, out);
         QTemporaryDir dir;
         for (const char* name : {"route_plain.txt", "route_mixer.txt"})
-            QVERIFY(QFile::copy(FixtureDir + QLatin1Char('/') + QLatin1String(name), dir.filePath(QLatin1String(name))));
+            QVERIFY(
+                QFile::copy(FixtureDir + QLatin1Char('/') + QLatin1String(name), dir.filePath(QLatin1String(name))));
         WriteRaw(dir.path(), "a\nb.txt", Fixture(QStringLiteral("route_plain.txt")));
         const ToolRun run = RunTool(arguments, dir.path(), input);
         QCOMPARE(run.err, QByteArray());
@@ -166,8 +175,9 @@ private slots:
         QFETCH(QStringList, arguments);
         const ToolRun run = RunTool(arguments, FixtureDir);
         QCOMPARE(run.exitCode, 2);
-        QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("quelmar-calc: 「-」と「-0」は、ほかのデータファイル名と一緒には指定できません。\n"
-                                                            "使い方は quelmar-calc --help で表示されます。\n"));
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("quelmar-calc: 「-」と「-0」は、ほかのデータファイル名と一緒には指定できません。\n"
+                                "使い方は quelmar-calc --help で表示されます。\n"));
     }
 
     void helpTellsTheNamesAndEscapes()
@@ -195,12 +205,12 @@ private slots:
         QTest::addColumn<QByteArray>("count");  // the bad value of line 10
         QTest::addColumn<QByteArray>("shownName");
         QTest::addColumn<QByteArray>("shownCount");
-        QTest::newRow("terminal title in a field") << QByteArray("bad.txt") << QByteArray("\x1B]0;owned\x07") << QByteArray("bad.txt")
-                                                  << QByteArray("\\x1B]0;owned\\x07");
-        QTest::newRow("CR hiding the text before it") << QByteArray("bad.txt") << QByteArray("12\r34") << QByteArray("bad.txt")
-                                                      << QByteArray("12\\x0D34");
-        QTest::newRow("clear screen in the name") << QByteArray("a\x1B[2J.txt") << QByteArray("abc") << QByteArray("a\\x1B[2J.txt")
-                                                  << QByteArray("abc");
+        QTest::newRow("terminal title in a field") << QByteArray("bad.txt") << QByteArray("\x1B]0;owned\x07")
+                                                   << QByteArray("bad.txt") << QByteArray("\\x1B]0;owned\\x07");
+        QTest::newRow("CR hiding the text before it")
+            << QByteArray("bad.txt") << QByteArray("12\r34") << QByteArray("bad.txt") << QByteArray("12\\x0D34");
+        QTest::newRow("clear screen in the name")
+            << QByteArray("a\x1B[2J.txt") << QByteArray("abc") << QByteArray("a\\x1B[2J.txt") << QByteArray("abc");
     }
     void controlCharactersShowEscaped()
     {

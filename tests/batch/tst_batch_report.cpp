@@ -21,7 +21,8 @@ const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_
 
 using Outcome = ProgramOutcome;
 
-Outcome Run(const QString& program, const QStringList& arguments, const QString& dir = FixtureDir, int timeoutMs = 60000)
+Outcome Run(const QString& program, const QStringList& arguments, const QString& dir = FixtureDir,
+            int timeoutMs = 60000)
 {
     return RunProgram(program, arguments, dir, timeoutMs);
 }
@@ -74,7 +75,8 @@ private slots:
         QTest::addColumn<QStringList>("findingLines");
         QTest::newRow("nothing to say") << "route_plain.txt" << QStringList{};
         QTest::newRow("three findings") << "check_findings.txt"
-                                        << QStringList{"・遷移域: レイノルズ数 3532 は", "・呼び径と管内径の不一致: 呼び径 1B",
+                                        << QStringList{"・遷移域: レイノルズ数 3532 は",
+                                                       "・呼び径と管内径の不一致: 呼び径 1B",
                                                        "・使われない多管式本数: 多管式本数 N = 4"};
     }
     // The findings follow the unchanged report.
@@ -102,12 +104,16 @@ private slots:
     // checks is the last column, after the friction factor; the others stay.
     void checkCsv()
     {
-        const Outcome run = RunCalc({QStringLiteral("--csv"), QStringLiteral("--check"), "route_plain.txt", "check_findings.txt", "bad_line.txt"});
+        const Outcome run = RunCalc({QStringLiteral("--csv"), QStringLiteral("--check"), "route_plain.txt",
+                                     "check_findings.txt", "bad_line.txt"});
         QCOMPARE(run.exitCode, 1);
         const QStringList records = QString::fromUtf8(run.out).split(QStringLiteral("\r\n"));
         QCOMPARE(records.size(), 5);
-        QCOMPARE(records[0], QStringLiteral("file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning),checks"));
-        const Outcome plain = RunCalc({QStringLiteral("--csv"), "route_plain.txt", "check_findings.txt", "bad_line.txt"});
+        QCOMPARE(records[0],
+                 QStringLiteral(
+                     "file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning),checks"));
+        const Outcome plain =
+            RunCalc({QStringLiteral("--csv"), "route_plain.txt", "check_findings.txt", "bad_line.txt"});
         const QStringList plainRecords = QString::fromUtf8(plain.out).split(QStringLiteral("\r\n"));
         QCOMPARE(records[1], plainRecords[1] + QLatin1Char(','));
         QVERIFY(records[2].startsWith(plainRecords[2] + QStringLiteral(",transition-zone: レイノルズ数 3532 は")));
@@ -145,16 +151,19 @@ private slots:
 
     void reportCannotBeWritten()
     {
-        const Outcome run = RunCalc({QStringLiteral("--report"), QStringLiteral("/nonexistent/dir/r.html"), "route_plain.txt"});
+        const Outcome run =
+            RunCalc({QStringLiteral("--report"), QStringLiteral("/nonexistent/dir/r.html"), "route_plain.txt"});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("quelmar-calc: レポート /nonexistent/dir/r.html を書き込めませんでした。\n"));
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("quelmar-calc: レポート /nonexistent/dir/r.html を書き込めませんでした。\n"));
     }
 
     void reportWithoutFileName()
     {
         const Outcome run = RunCalc({"route_plain.txt", QStringLiteral("--report")});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(QString::fromUtf8(run.err).startsWith(QStringLiteral("quelmar-calc: --report の後にレポートのファイル名がありません。\n")));
+        QVERIFY(QString::fromUtf8(run.err).startsWith(
+            QStringLiteral("quelmar-calc: --report の後にレポートのファイル名がありません。\n")));
     }
 
     // A real browser lays the report out on A4 pages, and the printed text
@@ -170,10 +179,16 @@ private slots:
         const QStringList files = {"route_plain.txt", "check_findings.txt"};
         QCOMPARE(RunCalc(QStringList{QStringLiteral("--report"), html} + files).exitCode, 0);
 
-        QStringList arguments = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                                 "--disable-component-update", "--disable-sync", "--no-pdf-header-footer",
+        QStringList arguments = {"--headless",
+                                 "--disable-gpu",
+                                 "--no-first-run",
+                                 "--disable-background-networking",
+                                 "--disable-component-update",
+                                 "--disable-sync",
+                                 "--no-pdf-header-footer",
                                  "--user-data-dir=" + dir.filePath(QStringLiteral("profile")),
-                                 "--print-to-pdf=" + pdf, QUrl::fromLocalFile(html).toString()};
+                                 "--print-to-pdf=" + pdf,
+                                 QUrl::fromLocalFile(html).toString()};
         if (geteuid() == 0)
             arguments.prepend(QStringLiteral("--no-sandbox"));  // Chromium refuses its sandbox as root
         const Outcome browser = Run(chromium, arguments, dir.path(), 180000);
@@ -185,8 +200,8 @@ private slots:
         // One page per case: pdftotext ends each page with a form feed.
         QCOMPARE(printed.count(QLatin1Char('\f')), files.size());
         // route_plain: u 0.92905128, E 22.0312061, P 21.9915504 kPa.
-        for (const char* word : {"route_plain.txt", "check_findings.txt", "0.9291", "22.03", "21.99", "ファニングの摩擦係数",
-                                 "遷移域", "呼び径と管内径の不一致", "quelmar-calc 1.40"})
+        for (const char* word : {"route_plain.txt", "check_findings.txt", "0.9291", "22.03", "21.99",
+                                 "ファニングの摩擦係数", "遷移域", "呼び径と管内径の不一致", "quelmar-calc 1.40"})
             QVERIFY2(printed.contains(QString::fromUtf8(word)), word);
     }
 };

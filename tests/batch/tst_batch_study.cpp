@@ -85,7 +85,8 @@ private slots:
         const QString edited = EditedCopy(dir, fixture, lines);
         QStringList arguments;
         for (const QString& set : sets)
-            arguments << (set.startsWith(QStringLiteral("--")) ? QStringList{set} : QStringList{QStringLiteral("--set"), set});
+            arguments << (set.startsWith(QStringLiteral("--")) ? QStringList{set}
+                                                               : QStringList{QStringLiteral("--set"), set});
         const Outcome overridden = Run(arguments << fixture);
         const Outcome reference = Run({edited});
         QCOMPARE(overridden.exitCode, 0);
@@ -101,13 +102,16 @@ private slots:
         QCOMPARE(sweep.exitCode, 0);
         const QStringList rows = sweep.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows[0], QStringLiteral("D (mm),file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning),"
-                                         "head (m),regime"));
+        QCOMPARE(rows[0],
+                 QStringLiteral(
+                     "D (mm),file,route,u (m/s),Re,E (J/kg),E (kgf・m/kg),P (kPa),P (kgf/cm2),message,f (Fanning),"
+                     "head (m),regime"));
         const QStringList values{"20", "30", "40"};
         for (int i = 0; i < 3; ++i) {
             const Outcome single = Run({"--csv", "--set", "D=" + values[i], "--set", "L=25", "fittings.txt"});
             const QString singleRow = single.out.split(QStringLiteral("\r\n"))[1];
-            QVERIFY2(rows[i + 1].startsWith(values[i] + QLatin1Char(',') + singleRow + QLatin1Char(',')), qPrintable(rows[i + 1]));
+            QVERIFY2(rows[i + 1].startsWith(values[i] + QLatin1Char(',') + singleRow + QLatin1Char(',')),
+                     qPrintable(rows[i + 1]));
             const QStringList cells = rows[i + 1].split(QLatin1Char(','));
             QCOMPARE(cells.last(), QStringLiteral("turbulent"));
             QCOMPARE(cells[cells.size() - 2].toFloat(), static_cast<float>(cells[5].toFloat() / 9.81));
@@ -135,13 +139,16 @@ private slots:
         QVERIFY(found.out.contains(QStringLiteral("流量 Q       ＝ 9.2")));
         const Outcome none = Run({"--pump", "0:1,10:0.5", "route_plain.txt"});
         QCOMPARE(none.exitCode, 1);
-        QCOMPARE(none.out, QStringLiteral("[route_plain.txt]\nポンプ曲線の流量 0.00001～10 m3/h の範囲では、系の揚程とポンプの揚程が"
-                                          "一致しません。運転点はありません。\n"));
+        QCOMPARE(
+            none.out,
+            QStringLiteral("[route_plain.txt]\nポンプ曲線の流量 0.00001～10 m3/h の範囲では、系の揚程とポンプの揚程が"
+                           "一致しません。運転点はありません。\n"));
         const Outcome csv = Run({"--csv", "--pump", "0:30,5:25,10:12,12:0", "route_plain.txt", "nothere.txt"});
         QCOMPARE(csv.exitCode, 1);
         const QStringList rows = csv.out.split(QStringLiteral("\r\n"));
         QCOMPARE(rows[0], QStringLiteral("file,Q (m3/h),head (m),P (kPa),u (m/s),Re,regime,message"));
-        QVERIFY(rows[1].startsWith(QStringLiteral("route_plain.txt,9.2")) && rows[1].endsWith(QStringLiteral(",turbulent,")));
+        QVERIFY(rows[1].startsWith(QStringLiteral("route_plain.txt,9.2"))
+                && rows[1].endsWith(QStringLiteral(",turbulent,")));
         QCOMPARE(rows[2], QStringLiteral("nothere.txt,,,,,,,データファイル nothere.txt が見つかりません。"));
     }
 
@@ -180,26 +187,34 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("problem");
-        const QString names = QStringLiteral("使える名前: D, L, e, rho, mu, V, H, N, straight, elbow45, elbow90, bend90, cross, tee, "
-                                             "gate, globe, angle");
+        const QString names =
+            QStringLiteral("使える名前: D, L, e, rho, mu, V, H, N, straight, elbow45, elbow90, bend90, cross, tee, "
+                           "gate, globe, angle");
         QTest::newRow("unknown name") << QStringList{"--set", "Dm=3"} << "--set の名前「Dm」は使えません。" + names;
-        QTest::newRow("no equals sign") << QStringList{"--set", "D"} << "--set には 名前=値 を指定します（「D」）。" + names;
+        QTest::newRow("no equals sign") << QStringList{"--set", "D"}
+                                        << "--set には 名前=値 を指定します（「D」）。" + names;
         QTest::newRow("no value at the end") << QStringList{"--set"} << "--set の後に値がありません。";
-        QTest::newRow("two sweeps") << QStringList{"--sweep", "V=1,2", "--sweep", "D=1,2"} << "--sweep は一度だけ指定できます。";
-        QTest::newRow("sweep and set of one name") << QStringList{"--sweep", "D=1,2", "--set", "D=3"}
-                                                   << "--sweep の D を --set でも変えると、掃引した値が上書きされます。";
+        QTest::newRow("two sweeps") << QStringList{"--sweep", "V=1,2", "--sweep", "D=1,2"}
+                                    << "--sweep は一度だけ指定できます。";
+        QTest::newRow("sweep and set of one name")
+            << QStringList{"--sweep", "D=1,2", "--set", "D=3"}
+            << "--sweep の D を --set でも変えると、掃引した値が上書きされます。";
         QTest::newRow("pump and set V") << QStringList{"--pump", "0:1,2:0", "--set", "V=3"}
                                         << "--pump は流量 V を探すので、--set V とは一緒に使えません。";
         QTest::newRow("pump and a D sweep") << QStringList{"--pump", "0:1,2:0", "--sweep", "D=1,2"}
                                             << "--pump と一緒に掃引できるのは流量 V（系の抵抗曲線）だけです。";
-        QTest::newRow("plot without a sweep") << QStringList{"--plot", "x.png"} << "--plot には --sweep か --pump が要ります。";
+        QTest::newRow("plot without a sweep")
+            << QStringList{"--plot", "x.png"} << "--plot には --sweep か --pump が要ります。";
         QTest::newRow("plot to a text file") << QStringList{"--sweep", "V=1,2", "--plot", "x.txt"}
                                              << "--plot のファイル名は .svg か .png で終わります（「x.txt」）。";
-        QTest::newRow("size without plot") << QStringList{"--sweep", "V=1,2", "--size", "800x600"} << "--size は --plot か --report と一緒に使います。";
-        QTest::newRow("check with a sweep") << QStringList{"--check", "--sweep", "V=1,2"}
-                                            << "--check は --sweep、--pump と一緒には使えません（--set とは使えます）。";
-        QTest::newRow("size too small") << QStringList{"--sweep", "V=1,2", "--plot", "x.png", "--size", "100x600"}
-                                        << "--size「100x600」は 幅x高さ（200 から 8000 までのピクセル数、例: 960x640）で指定します。";
+        QTest::newRow("size without plot") << QStringList{"--sweep", "V=1,2", "--size", "800x600"}
+                                           << "--size は --plot か --report と一緒に使います。";
+        QTest::newRow("check with a sweep")
+            << QStringList{"--check", "--sweep", "V=1,2"}
+            << "--check は --sweep、--pump と一緒には使えません（--set とは使えます）。";
+        QTest::newRow("size too small")
+            << QStringList{"--sweep", "V=1,2", "--plot", "x.png", "--size", "100x600"}
+            << "--size「100x600」は 幅x高さ（200 から 8000 までのピクセル数、例: 960x640）で指定します。";
     }
     void wrongUsage()
     {
@@ -208,7 +223,8 @@ private slots:
         const Outcome run = Run(QStringList{"route_plain.txt"} + arguments);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.err, QStringLiteral("quelmar-calc: ") + problem + QStringLiteral("\n使い方は quelmar-calc --help で表示されます。\n"));
+        QCOMPARE(run.err, QStringLiteral("quelmar-calc: ") + problem
+                              + QStringLiteral("\n使い方は quelmar-calc --help で表示されます。\n"));
     }
 
     // The report of a study shows the case as typed (here with L = 12.345) and embeds the study's picture.

@@ -29,9 +29,9 @@ void TestBoreTable::diameters()
 
 void TestBoreTable::nominalSizes()
 {
-    const QStringList expected{"1/8B", "1/4B",   "3/8B", "1/2B", "3/4B", "1B",  "1 1/4B", "1 1/2B",
-                               "2B",   "2 1/2B", "3B",   "3 1/2B", "4B", "5B",  "6B",     "7B",
-                               "8B",   "9B",     "10B",  "12B",  "14B",  "16B", "18B",    "20B"};
+    const QStringList expected{"1/8B", "1/4B",   "3/8B", "1/2B",   "3/4B", "1B",  "1 1/4B", "1 1/2B",
+                               "2B",   "2 1/2B", "3B",   "3 1/2B", "4B",   "5B",  "6B",     "7B",
+                               "8B",   "9B",     "10B",  "12B",    "14B",  "16B", "18B",    "20B"};
     QCOMPARE(NominalSizes(), expected);
     QVERIFY(!NominalSizes().contains(InfinityMarker));  // the main window's list has no tank entry
 }

@@ -60,9 +60,12 @@ struct Friction {
 Friction frictionOf(float V)
 {
     // Converted as the run converts the reference case's texts (mm, cP).
-    const FrictionLossResult loss = FrictionLoss({.V = V, .D = static_cast<float>(27.6 / 1000), .rho = 1000.0f,
+    const FrictionLossResult loss = FrictionLoss({.V = V,
+                                                  .D = static_cast<float>(27.6 / 1000),
+                                                  .rho = 1000.0f,
                                                   .mu = static_cast<float>(1 * 3.6 / 3600),
-                                                  .e = static_cast<float>(0.001 / 1000), .L = 10.0f});
+                                                  .e = static_cast<float>(0.001 / 1000),
+                                                  .L = 10.0f});
     return {loss.E, loss.Re, loss.u};
 }
 
@@ -124,8 +127,8 @@ void TestCalculationRun::referenceCaseReport()
     const QString expected = QStringLiteral("計算結果\r\n")
                              + QStringLiteral("流 \u3000速\u3000  \u3000\u3000\uFF1D    9.29E-01   \uFF4D/\uFF53\r\n")
                              + QStringLiteral("レイノルズ数 \uFF1D 25642.E+00\r\n")
-                             + QStringLiteral("摩擦頭損失  \uFF1D    3.83E+00   J/kg\r\n") + blank10 + u'\u3000' + blank10
-                             + QStringLiteral("( 3.90E-01   kgf\u30FBm/kg)\r\n")
+                             + QStringLiteral("摩擦頭損失  \uFF1D    3.83E+00   J/kg\r\n") + blank10 + u'\u3000'
+                             + blank10 + QStringLiteral("( 3.90E-01   kgf\u30FBm/kg)\r\n")
                              + QStringLiteral("圧力損失     \uFF1D    3.83E+00  kPa\r\n") + QString(8, u' ')
                              + QStringLiteral("\u3000\u3000") + blank10 + QStringLiteral("( 3.90E-02   kgf/cm2)");
     QCOMPARE(result.report, expected);
@@ -303,8 +306,8 @@ void TestCalculationRun::missingValue_data()
     QTest::newRow("L before rho and mu") << QStringList{"viscosity", "density", "length"} << 0 << "L"
                                          << InputField::Length;
     QTest::newRow("V before N") << QStringList{"tubes", "flow"} << 1 << "V" << InputField::Flow;
-    QTest::newRow("everything: e") << QStringList{"roughness", "diameter", "length", "density", "viscosity", "flow",
-                                                  "tubes", "height"}
+    QTest::newRow("everything: e") << QStringList{"roughness", "diameter", "length", "density",
+                                                  "viscosity", "flow",     "tubes",  "height"}
                                    << 1 << "e" << InputField::Roughness;
 }
 
@@ -403,11 +406,14 @@ void TestCalculationRun::badMixerCoefficient_data()
     QTest::addColumn<calc::MixerCoefficient>("coefficient");
 
     QTest::newRow("turbulent, empty KOT")
-        << "1" << "2" << MixerCoefficientTexts{" 6.00", " 0.075", ""} << MixerCoefficient::KOT;
+        << "1"
+        << "2" << MixerCoefficientTexts{" 6.00", " 0.075", ""} << MixerCoefficient::KOT;
     QTest::newRow("Re below 10, KOL with letters")
-        << "50" << "0.03" << MixerCoefficientTexts{"6.00abc", "", ""} << MixerCoefficient::KOL;
+        << "50"
+        << "0.03" << MixerCoefficientTexts{"6.00abc", "", ""} << MixerCoefficient::KOL;
     QTest::newRow("Re 10 to 2000, K'OL empty")
-        << "50" << "2" << MixerCoefficientTexts{" 6.00", "", " 40.7"} << MixerCoefficient::KprimeOL;
+        << "50"
+        << "2" << MixerCoefficientTexts{" 6.00", "", " 40.7"} << MixerCoefficient::KprimeOL;
 }
 
 void TestCalculationRun::badMixerCoefficient()
@@ -438,8 +444,7 @@ void TestCalculationRun::cannotCompute_data()
         return in;
     };
     QTest::newRow("negative roughness, turbulent") << with([](RunInput& in) { in.roughness = "-1"; });
-    QTest::newRow("negative roughness, mixer route")
-        << with([](RunInput& in) { in.roughness = "-1"; }, 0, true);
+    QTest::newRow("negative roughness, mixer route") << with([](RunInput& in) { in.roughness = "-1"; }, 0, true);
     QTest::newRow("roughness 1e309") << with([](RunInput& in) { in.roughness = "1e309"; });
     QTest::newRow("diameter 1e309") << with([](RunInput& in) { in.diameter = "1e309"; });
     QTest::newRow("density 1e309") << with([](RunInput& in) { in.density = "1e309"; });
@@ -532,8 +537,10 @@ void TestCalculationRun::frictionFactor_data()
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("viscosity");
     QTest::addColumn<bool>("laminar");
-    QTest::newRow("turbulent, the reference case") << "2" << "1" << false;
-    QTest::newRow("laminar, Re 12.8") << "0.05" << "50" << true;
+    QTest::newRow("turbulent, the reference case") << "2"
+                                                   << "1" << false;
+    QTest::newRow("laminar, Re 12.8") << "0.05"
+                                      << "50" << true;
 }
 
 void TestCalculationRun::frictionFactor()
@@ -548,10 +555,12 @@ void TestCalculationRun::frictionFactor()
     QVERIFY(result.ok());
     const RunFigures& f = result.figures;
     QCOMPARE(f.laminar, laminar);
-    const FrictionLossResult loss =
-        FrictionLoss({.V = static_cast<float>(ReadNumber(flow)), .D = static_cast<float>(27.6 / 1000), .rho = 1000.0f,
-                      .mu = static_cast<float>(ReadNumber(viscosity) * 3.6 / 3600),
-                      .e = static_cast<float>(0.001 / 1000), .L = 10.0f});
+    const FrictionLossResult loss = FrictionLoss({.V = static_cast<float>(ReadNumber(flow)),
+                                                  .D = static_cast<float>(27.6 / 1000),
+                                                  .rho = 1000.0f,
+                                                  .mu = static_cast<float>(ReadNumber(viscosity) * 3.6 / 3600),
+                                                  .e = static_cast<float>(0.001 / 1000),
+                                                  .L = 10.0f});
     const float E = loss.E, Re = loss.Re, u = loss.u;
     const float fanning = loss.f.value_or(-1.0f);
     if (laminar)

@@ -103,7 +103,7 @@ void TestFrictionLoss::turbulentReferenceCase()
     // the last estimate x instead changes the last bits).
     QVERIFY(r.f.has_value());
     QCOMPARE(exact(*r.f), exact(floatFromBits(0x3bc89724)));  // 0.00612153299
-    QCOMPARE(exact(r.E), exact(floatFromBits(0x40750abe)));  // 3.82878065
+    QCOMPARE(exact(r.E), exact(floatFromBits(0x40750abe)));   // 3.82878065
     QVERIFY(std::fabs(*r.f - 0.0061215) < 1e-7);
     QVERIFY(std::fabs(r.E - 3.82878) < 1e-5);
     QVERIFY(colebrookResidual(p, r) < 2e-5);
@@ -209,7 +209,8 @@ void TestFrictionLoss::iterationEndsOverTheWholeRange()
             const double roughness = 1e-9 * std::pow(1e10, static_cast<double>(j) / (points - 1));
             const Pipe p = pipeFor(Re, roughness);
             const Result r = run(p);
-            const QString where = QStringLiteral("Re %1, e/D %2: %3 updates").arg(Re).arg(roughness).arg(r.outcome.updates);
+            const QString where =
+                QStringLiteral("Re %1, e/D %2: %3 updates").arg(Re).arg(roughness).arg(r.outcome.updates);
             QVERIFY2(r.Re > 2300.0f, qPrintable(where));
             QVERIFY2(r.outcome.completed, qPrintable(where));
             QVERIFY2(r.outcome.updates <= (roughness <= 1.0 ? 19 : 25), qPrintable(where));
@@ -243,7 +244,8 @@ void TestFrictionLoss::badInputsEnd_data()
     QTest::newRow("huge diameter") << 2.0f << 1e30f << 1000.0f << 1e-30f << 1e-6f;
     QTest::newRow("infinite flow") << std::numeric_limits<float>::infinity() << 0.0276f << 1000.0f << 0.001f << 1e-6f;
     QTest::newRow("infinite diameter") << 2.0f << std::numeric_limits<float>::infinity() << 1000.0f << 0.001f << 1e-6f;
-    QTest::newRow("infinite viscosity") << 2.0f << 0.0276f << 1000.0f << std::numeric_limits<float>::infinity() << 1e-6f;
+    QTest::newRow("infinite viscosity") << 2.0f << 0.0276f << 1000.0f << std::numeric_limits<float>::infinity()
+                                        << 1e-6f;
 }
 
 void TestFrictionLoss::badInputsEnd()

@@ -14,7 +14,10 @@ Q_DECLARE_METATYPE(calc::MixerCoefficient)
 namespace {
 
 // The first catalogue entry, with its leading blanks.
-MixerCoefficientTexts catalogue() { return {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")}; }
+MixerCoefficientTexts catalogue()
+{
+    return {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")};
+}
 
 // The regimes written as powers of Re; an independent check of the
 // logarithmic form the factor is computed in.
@@ -95,9 +98,15 @@ void TestMixerFactor::onlyNeededCoefficientsAreRead_data()
     QTest::addColumn<QString>("kprimeOl");
     QTest::addColumn<QString>("kot");
 
-    QTest::newRow("Re 5 ignores K'OL and KOT") << 5.0f << " 6.00" << "junk" << "";
-    QTest::newRow("Re 100 ignores KOT") << 100.0f << " 6.00" << " 0.075" << "40.7 mm";
-    QTest::newRow("Re 10000 ignores KOL and K'OL") << 10000.0f << "" << "x" << " 40.7";
+    QTest::newRow("Re 5 ignores K'OL and KOT") << 5.0f << " 6.00"
+                                               << "junk"
+                                               << "";
+    QTest::newRow("Re 100 ignores KOT") << 100.0f << " 6.00"
+                                        << " 0.075"
+                                        << "40.7 mm";
+    QTest::newRow("Re 10000 ignores KOL and K'OL") << 10000.0f << ""
+                                                   << "x"
+                                                   << " 40.7";
 }
 
 void TestMixerFactor::onlyNeededCoefficientsAreRead()
@@ -120,12 +129,24 @@ void TestMixerFactor::rejectedCoefficient_data()
     QTest::addColumn<QString>("kot");
     QTest::addColumn<calc::MixerCoefficient>("coefficient");
 
-    QTest::newRow("Re 5, empty KOL") << 5.0f << "" << " 0.075" << " 40.7" << MixerCoefficient::KOL;
-    QTest::newRow("Re 100, letters after KOL") << 100.0f << "6.00 abc" << " 0.075" << " 40.7" << MixerCoefficient::KOL;
-    QTest::newRow("Re 100, letters after K'OL") << 100.0f << " 6.00" << "0.075x" << " 40.7" << MixerCoefficient::KprimeOL;
-    QTest::newRow("Re 2000, empty K'OL") << 2000.0f << " 6.00" << "" << " 40.7" << MixerCoefficient::KprimeOL;
-    QTest::newRow("Re 10000, empty KOT") << 10000.0f << " 6.00" << " 0.075" << "" << MixerCoefficient::KOT;
-    QTest::newRow("Re 2001, KOT with a comma") << 2001.0f << " 6.00" << " 0.075" << "40,7" << MixerCoefficient::KOT;
+    QTest::newRow("Re 5, empty KOL") << 5.0f << ""
+                                     << " 0.075"
+                                     << " 40.7" << MixerCoefficient::KOL;
+    QTest::newRow("Re 100, letters after KOL") << 100.0f << "6.00 abc"
+                                               << " 0.075"
+                                               << " 40.7" << MixerCoefficient::KOL;
+    QTest::newRow("Re 100, letters after K'OL") << 100.0f << " 6.00"
+                                                << "0.075x"
+                                                << " 40.7" << MixerCoefficient::KprimeOL;
+    QTest::newRow("Re 2000, empty K'OL") << 2000.0f << " 6.00"
+                                         << ""
+                                         << " 40.7" << MixerCoefficient::KprimeOL;
+    QTest::newRow("Re 10000, empty KOT") << 10000.0f << " 6.00"
+                                         << " 0.075"
+                                         << "" << MixerCoefficient::KOT;
+    QTest::newRow("Re 2001, KOT with a comma") << 2001.0f << " 6.00"
+                                               << " 0.075"
+                                               << "40,7" << MixerCoefficient::KOT;
 }
 
 void TestMixerFactor::rejectedCoefficient()

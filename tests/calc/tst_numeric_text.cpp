@@ -24,8 +24,8 @@ public:
     CommaLocale()
     {
         saved_ = std::setlocale(LC_NUMERIC, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8",
-                                 "ru_RU.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "de_DE", "fr_FR"}) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8", "ru_RU.UTF-8",
+                                 "es_ES.UTF-8", "it_IT.UTF-8", "de_DE", "fr_FR"}) {
             if (std::setlocale(LC_NUMERIC, name) && QByteArray(std::localeconv()->decimal_point) == ",") {
                 active_ = true;
                 return;
@@ -162,10 +162,28 @@ void TestNumericText::parseNumber()
 void TestNumericText::parseNumberReadsAsQtDoes_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char* text : {"0", "-0", "+0", "-0.0e5", "27.6", "0.1", "+5", "5.", ".5", "-.5", "9007199254740993",
+    for (const char* text : {"0",
+                             "-0",
+                             "+0",
+                             "-0.0e5",
+                             "27.6",
+                             "0.1",
+                             "+5",
+                             "5.",
+                             ".5",
+                             "-.5",
+                             "9007199254740993",
                              "1.00000000000000011102230246251565404236316680908203125",
-                             "4.9e-324", "2.5e-324", "2.4e-324", "1e-310", "1e-400", "-1e-400",
-                             "1.7976931348623157e308", "1.7976931348623158e308", "1.8e308", "-1e309",
+                             "4.9e-324",
+                             "2.5e-324",
+                             "2.4e-324",
+                             "1e-310",
+                             "1e-400",
+                             "-1e-400",
+                             "1.7976931348623157e308",
+                             "1.7976931348623158e308",
+                             "1.8e308",
+                             "-1e309",
                              "000000000000000000000000000000000000000000000000000000000000000000000001.5"})
         QTest::newRow(text) << QString::fromLatin1(text);
 }
@@ -194,7 +212,8 @@ void TestNumericText::parseNumberReadsAsQtDoesOnRandomTexts()
             text += QStringLiteral("e%1").arg(static_cast<int>(random() % 700) - 350);
         const std::optional<double> read = ParseNumber(text);
         QVERIFY2(read, qPrintable(text));
-        QVERIFY2(std::bit_cast<std::uint64_t>(*read) == std::bit_cast<std::uint64_t>(text.toDouble()), qPrintable(text));
+        QVERIFY2(std::bit_cast<std::uint64_t>(*read) == std::bit_cast<std::uint64_t>(text.toDouble()),
+                 qPrintable(text));
     }
 }
 
@@ -335,7 +354,8 @@ void TestNumericText::formatScientific_data()
     QTest::newRow("negative, sign before the digits") << -3.8287806 << one << "-3.83E+00";
     QTest::newRow("negative, five digits") << -25641.8 << five << "-25642.E+00";
     QTest::newRow("three exponent digits") << 1.5e-300 << one << "1.50E-300";
-    QTest::newRow("no field: unchanged") << 1.0 << "圧力損失 kPa" << "圧力損失 kPa";
+    QTest::newRow("no field: unchanged") << 1.0 << "圧力損失 kPa"
+                                         << "圧力損失 kPa";
 }
 
 void TestNumericText::formatScientific()
@@ -357,9 +377,12 @@ void TestNumericText::patternTextOutsideFieldIsCopied_data()
     QTest::newRow("katakana middle dot and parenthesis")
         << QStringLiteral("          \u3000          ( 0.00E+00   kgf・m/kg)")
         << QStringLiteral("          \u3000          ( 1.23E+00   kgf・m/kg)");
-    QTest::newRow("field at the very start") << "0.00E+00 tail" << "1.23E+00 tail";
-    QTest::newRow("field at the very end") << "head 0.00E+00" << "head 1.23E+00";
-    QTest::newRow("five-digit field between literals") << "Re ＝ 00000.E+00 ." << "Re ＝ 12346.E-04 .";
+    QTest::newRow("field at the very start") << "0.00E+00 tail"
+                                             << "1.23E+00 tail";
+    QTest::newRow("field at the very end") << "head 0.00E+00"
+                                           << "head 1.23E+00";
+    QTest::newRow("five-digit field between literals") << "Re ＝ 00000.E+00 ."
+                                                       << "Re ＝ 12346.E-04 .";
 }
 
 void TestNumericText::patternTextOutsideFieldIsCopied()

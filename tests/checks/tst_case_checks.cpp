@@ -8,8 +8,8 @@
 
 #include <QtTest>
 
-using datafile::Field;
 using datafile::ArrayField;
+using datafile::Field;
 
 using checks::FindingKind;
 using Edits = QList<QPair<Field, QString>>;
@@ -24,8 +24,8 @@ datafile::CaseFile PlainCase()
 {
     datafile::CaseFile file;
     const QList<QPair<Field, QString>> values = {
-        {Field::TextD, "27.6"}, {Field::Text2, "10"}, {Field::Combo2, "0.001"}, {Field::Textden, "1000"},
-        {Field::Textvis, "1"},  {Field::TextV, "2"},  {Field::TextH, "0"},      {Field::honsu, "0"},
+        {Field::TextD, "27.6"}, {Field::Text2, "10"},   {Field::Combo2, "0.001"}, {Field::Textden, "1000"},
+        {Field::Textvis, "1"},  {Field::TextV, "2"},    {Field::TextH, "0"},      {Field::honsu, "0"},
         {Field::Check1_0, "0"}, {Field::Check1_1, "0"}, {Field::Text9, "10"},
     };
     for (const auto& [field, text] : values)
@@ -83,7 +83,8 @@ private slots:
         QTest::newRow("transition: Re 2180 is laminar") << Edits{{Field::TextV, "0.17"}} << none;
 
         // e/D = 2 / 27.6 ≈ 0.072 against 1.3 / 27.6 ≈ 0.047.
-        QTest::newRow("roughness: e/D 0.072") << Edits{{Field::Combo2, "2"}} << QList{FindingKind::RoughnessBeyondChart};
+        QTest::newRow("roughness: e/D 0.072")
+            << Edits{{Field::Combo2, "2"}} << QList{FindingKind::RoughnessBeyondChart};
         QTest::newRow("roughness: e/D 0.047") << Edits{{Field::Combo2, "1.3"}} << none;
         // Laminar flow does not use the roughness at all.
         QTest::newRow("roughness: e/D 0.072 in laminar flow")
@@ -97,24 +98,27 @@ private slots:
         QTest::newRow("fittings: laminar mixer route")
             << Edits{{Field::Check1_1, "1"}, {Field::TextV, "0.05"}, {Field::PartsLabel2_1, "2"}} << none;
 
-        QTest::newRow("nominal size: 1B beside 25 mm") << Edits{{Field::Combo1, "1B"}, {Field::TextD, "25"}}
-                                                       << QList{FindingKind::NominalSizeMismatch};
-        QTest::newRow("nominal size: 1B beside 27.60 mm") << Edits{{Field::Combo1, "1B"}, {Field::TextD, "27.60"}} << none;
+        QTest::newRow("nominal size: 1B beside 25 mm")
+            << Edits{{Field::Combo1, "1B"}, {Field::TextD, "25"}} << QList{FindingKind::NominalSizeMismatch};
+        QTest::newRow("nominal size: 1B beside 27.60 mm")
+            << Edits{{Field::Combo1, "1B"}, {Field::TextD, "27.60"}} << none;
         QTest::newRow("nominal size: none chosen") << Edits{{Field::Combo1, ""}, {Field::TextD, "25"}} << none;
         // The mixer route computes with the mixer's diameter, not with line 3.
         QTest::newRow("nominal size: mixer route")
             << Edits{{Field::Combo1, "1B"}, {Field::TextD, "25"}, {Field::Check1_1, "1"}} << none;
 
-        QTest::newRow("tubes: N 4 with the option off") << Edits{{Field::honsu, "4"}} << QList{FindingKind::TubeCountUnused};
-        QTest::newRow("tubes: N 4 with the option on")
-            << Edits{{Field::honsu, "4"}, {Field::Check1_0, "1"}} << none;
+        QTest::newRow("tubes: N 4 with the option off")
+            << Edits{{Field::honsu, "4"}} << QList{FindingKind::TubeCountUnused};
+        QTest::newRow("tubes: N 4 with the option on") << Edits{{Field::honsu, "4"}, {Field::Check1_0, "1"}} << none;
         // One tube gives the same figures either way.
         QTest::newRow("tubes: N 1 with the option off") << Edits{{Field::honsu, "1"}} << none;
 
         // 16.1 → 27.6: an expansion that the plain route adds.
-        QTest::newRow("area changes: a row with the multi-tube option on")
-            << Edits{{Field::KakudaiText1_0, "16.1"}, {Field::KakudaiText1_5, "27.6"}, {Field::Check1_0, "1"}, {Field::honsu, "2"}}
-            << QList{FindingKind::AreaChangesUnused};
+        QTest::newRow("area changes: a row with the multi-tube option on") << Edits{{Field::KakudaiText1_0, "16.1"},
+                                                                                    {Field::KakudaiText1_5, "27.6"},
+                                                                                    {Field::Check1_0, "1"},
+                                                                                    {Field::honsu, "2"}}
+                                                                           << QList{FindingKind::AreaChangesUnused};
         QTest::newRow("area changes: a row in the plain route")
             << Edits{{Field::KakudaiText1_0, "16.1"}, {Field::KakudaiText1_5, "27.6"}} << none;
         // A row without its after-diameter adds nothing in any route.
@@ -140,13 +144,16 @@ private slots:
         QTest::addColumn<Edits>("edits");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("transition") << Edits{{Field::TextV, "0.25"}} << QStringList{"3205", "2300", "4000", "遷移域"};
-        QTest::newRow("roughness") << Edits{{Field::Combo2, "2"}} << QStringList{"0.07246", "e = 2.000 mm", "D = 27.60 mm", "0.05"};
+        QTest::newRow("roughness") << Edits{{Field::Combo2, "2"}}
+                                   << QStringList{"0.07246", "e = 2.000 mm", "D = 27.60 mm", "0.05"};
         QTest::newRow("fittings") << Edits{{Field::TextV, "0.05"}, {Field::PartsLabel2_1, "2"}}
                                   << QStringList{"641.0", "2 個", "1.380 m", "層流"};
         QTest::newRow("nominal size") << Edits{{Field::Combo1, "1B"}, {Field::TextD, "25"}}
                                       << QStringList{"1B", "27.60 mm", "25.00 mm", "＜変換入力"};
         QTest::newRow("tubes") << Edits{{Field::honsu, "4"}} << QStringList{"N = 4", "オフ"};
-        QTest::newRow("area changes") << Edits{{Field::KakudaiText1_10, "無限大"}, {Field::KakudaiText1_15, "16.1"}, {Field::Check1_1, "1"}}
+        QTest::newRow("area changes") << Edits{{Field::KakudaiText1_10, "無限大"},
+                                               {Field::KakudaiText1_15, "16.1"},
+                                               {Field::Check1_1, "1"}}
                                       << QStringList{"1 段", "オン"};
     }
     void textsNameWhatWasSeen()

@@ -58,9 +58,10 @@ private slots:
     void verdictsInARow_data()
     {
         QTest::addColumn<QByteArrayList>("texts");
-        QTest::newRow("bad, then good")
-            << QByteArrayList{"\x8A\xC7", "\x81", "\x8A\xC7", "\xFF", "ok", "\x85\x40", "\x93\xFC\x97\xCD"};
-        QTest::newRow("good, then bad") << QByteArrayList{"27.6", "\x81\x81", "\x81\x81\x81", "\x81\x20", "\xA0", "\x81\x81"};
+        QTest::newRow("bad, then good") << QByteArrayList{"\x8A\xC7", "\x81",     "\x8A\xC7",        "\xFF",
+                                                          "ok",       "\x85\x40", "\x93\xFC\x97\xCD"};
+        QTest::newRow("good, then bad") << QByteArrayList{"27.6",     "\x81\x81", "\x81\x81\x81",
+                                                          "\x81\x20", "\xA0",     "\x81\x81"};
     }
     void verdictsInARow()
     {

@@ -11,8 +11,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("plain text unchanged") << QStringLiteral("管内径＝27.6") << QStringLiteral("管内径＝27.6");
-        QTest::newRow("backslash kept, as in a Windows path") << QStringLiteral("C:\\data\\x1B.txt") << QStringLiteral("C:\\data\\x1B.txt");
-        QTest::newRow("terminal title sequence") << QStringLiteral("\x1b]0;owned\x07") << QStringLiteral("\\x1B]0;owned\\x07");
+        QTest::newRow("backslash kept, as in a Windows path")
+            << QStringLiteral("C:\\data\\x1B.txt") << QStringLiteral("C:\\data\\x1B.txt");
+        QTest::newRow("terminal title sequence")
+            << QStringLiteral("\x1b]0;owned\x07") << QStringLiteral("\\x1B]0;owned\\x07");
         QTest::newRow("clear screen") << QStringLiteral("\x1b[2J1") << QStringLiteral("\\x1B[2J1");
         QTest::newRow("CR that would hide the start") << QStringLiteral("27.6\r2") << QStringLiteral("27.6\\x0D2");
         QTest::newRow("line feed and tab") << QStringLiteral("1\n\t2") << QStringLiteral("1\\x0A\\x092");

@@ -18,8 +18,8 @@ private slots:
         // ":" and "\" are ordinary characters of a Linux file name.
         QTest::newRow("colon in a Linux name") << QStringLiteral("/tmp/a:b.txt") << QStringLiteral("a:b.txt");
         QTest::newRow("backslash in a Linux name") << QStringLiteral("/tmp/a\\b.txt") << QStringLiteral("a\\b.txt");
-        QTest::newRow("drive-like name in a folder") << QStringLiteral("/tmp/C:\\data\\case1.txt")
-                                                     << QStringLiteral("C:\\data\\case1.txt");
+        QTest::newRow("drive-like name in a folder")
+            << QStringLiteral("/tmp/C:\\data\\case1.txt") << QStringLiteral("C:\\data\\case1.txt");
         QTest::newRow("last slash wins") << QStringLiteral("a\\b/c:d/e.txt") << QStringLiteral("e.txt");
         QTest::newRow("no slash at all") << QStringLiteral("C:\\data\\case1.txt") << QString();
     }

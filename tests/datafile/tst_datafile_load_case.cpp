@@ -10,9 +10,9 @@
 
 #include <sys/stat.h>
 
+using datafile::ButtonId;
 using datafile::Field;
 using datafile::SpinnerId;
-using datafile::ButtonId;
 
 using namespace datafile;
 
@@ -71,7 +71,8 @@ private slots:
         QVERIFY(result.ok());
         QCOMPARE(result.title, QStringLiteral("fresh.txt"));
         CompareTexts(fields, FakeCaseFields());
-        for (const SpinnerId spinner : {SpinnerId::Density, SpinnerId::Viscosity, SpinnerId::Flow, SpinnerId::StraightLength})
+        for (const SpinnerId spinner :
+             {SpinnerId::Density, SpinnerId::Viscosity, SpinnerId::Flow, SpinnerId::StraightLength})
             QCOMPARE(fields.spinner(spinner), FakeCaseFields().spinner(spinner));
         QVERIFY(fields.enabled(ButtonId::PartsEnter));
         QVERIFY(!fields.enabled(ButtonId::PartsCancel));
@@ -83,10 +84,10 @@ private slots:
     void appliesInOrder()
     {
         QMap<int, QString> values{
-            {2, QStringLiteral("1B")},      {3, QStringLiteral("27.6")},     {4, QStringLiteral("11.4")},
-            {5, QStringLiteral("0.01")},    {6, QStringLiteral("998.2")},    {7, QStringLiteral("0.89")},
-            {8, QStringLiteral("2.25")},    {9, QStringLiteral("-3")},       {10, QStringLiteral("4")},
-            {12, QStringLiteral("1")},      {13, QStringLiteral("2")},       {23, QStringLiteral("12.5")},
+            {2, QStringLiteral("1B")},          {3, QStringLiteral("27.6")},  {4, QStringLiteral("11.4")},
+            {5, QStringLiteral("0.01")},        {6, QStringLiteral("998.2")}, {7, QStringLiteral("0.89")},
+            {8, QStringLiteral("2.25")},        {9, QStringLiteral("-3")},    {10, QStringLiteral("4")},
+            {12, QStringLiteral("1")},          {13, QStringLiteral("2")},    {23, QStringLiteral("12.5")},
             {24, QStringLiteral("    11.4 m")},
         };
         for (int i = 0; i < 8; ++i)
@@ -101,24 +102,20 @@ private slots:
         QVERIFY(LoadCase(WriteCase(dir, Cp932File(WithValues(values))), fields).ok());
 
         QStringList expected{
-            QStringLiteral("text Combo1=1B"),
-            QStringLiteral("text TextD=27.6"),
-            QStringLiteral("text Combo2=0.01"),
-            QStringLiteral("spinner Density=998"),       QStringLiteral("text Textden=998.2"),
-            QStringLiteral("spinner Viscosity=1"),       QStringLiteral("text Textvis=0.89"),  // clamped
-            QStringLiteral("spinner Flow=22"),           QStringLiteral("text TextV=2.25"),    // half to even
-            QStringLiteral("spinner Height=0"),          QStringLiteral("text TextH=-3"),      // clamped
-            QStringLiteral("spinner Tubes=4"),
-            QStringLiteral("check Check1_0=1"),
+            QStringLiteral("text Combo1=1B"),     QStringLiteral("text TextD=27.6"),
+            QStringLiteral("text Combo2=0.01"),   QStringLiteral("spinner Density=998"),
+            QStringLiteral("text Textden=998.2"), QStringLiteral("spinner Viscosity=1"),
+            QStringLiteral("text Textvis=0.89"),                                      // clamped
+            QStringLiteral("spinner Flow=22"),    QStringLiteral("text TextV=2.25"),  // half to even
+            QStringLiteral("spinner Height=0"),   QStringLiteral("text TextH=-3"),    // clamped
+            QStringLiteral("spinner Tubes=4"),    QStringLiteral("check Check1_0=1"),
             QStringLiteral("check Check1_1=2"),
         };
         for (int i = 0; i < 8; ++i)
             expected << QStringLiteral("spinner Fitting%1=%2").arg(i).arg(i + 1);
         // The straight length, its spinner, the exact text again, then the display.
-        expected << QStringLiteral("text parts.Text9=12.5")
-                 << QStringLiteral("spinner StraightLength=12")
-                 << QStringLiteral("text parts.Text9=12.5")
-                 << QStringLiteral("text parts.Label12=    11.4 m");
+        expected << QStringLiteral("text parts.Text9=12.5") << QStringLiteral("spinner StraightLength=12")
+                 << QStringLiteral("text parts.Text9=12.5") << QStringLiteral("text parts.Label12=    11.4 m");
         // The diameters row by row, each expansion row before the contraction row of the same number.
         for (int i = 0; i < 5; ++i)
             expected << QStringLiteral("text kakudai.Text1_%1=e%2").arg(i).arg(i)
@@ -128,9 +125,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             expected << QStringLiteral("text frmsttik.Text1_%1=m%1").arg(i);
         // The effective length after everything that recomputes it, then the buttons.
-        expected << QStringLiteral("text Text2=11.4")
-                 << QStringLiteral("enabled PartsCancel=false") << QStringLiteral("enabled PartsEnter=true")
-                 << QStringLiteral("enabled KakudaiCancel=false");
+        expected << QStringLiteral("text Text2=11.4") << QStringLiteral("enabled PartsCancel=false")
+                 << QStringLiteral("enabled PartsEnter=true") << QStringLiteral("enabled KakudaiCancel=false");
         QCOMPARE(fields.log(), expected);
     }
 
@@ -185,13 +181,15 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("log");
         QTest::newRow("fraction") << QStringLiteral("12.5")
-                                  << QStringList{QStringLiteral("text parts.Text9=12.5"), QStringLiteral("spinner StraightLength=12"),
+                                  << QStringList{QStringLiteral("text parts.Text9=12.5"),
+                                                 QStringLiteral("spinner StraightLength=12"),
                                                  QStringLiteral("text parts.Text9=12.5")};
         QTest::newRow("negative") << QStringLiteral("-5")
-                                  << QStringList{QStringLiteral("text parts.Text9=-5"), QStringLiteral("spinner StraightLength=0"),
+                                  << QStringList{QStringLiteral("text parts.Text9=-5"),
+                                                 QStringLiteral("spinner StraightLength=0"),
                                                  QStringLiteral("text parts.Text9=-5")};
-        QTest::newRow("not a number") << QStringLiteral("abc")
-                                      << QStringList{QStringLiteral("text parts.Text9=abc"), QStringLiteral("text parts.Text9=abc")};
+        QTest::newRow("not a number") << QStringLiteral(
+            "abc") << QStringList{QStringLiteral("text parts.Text9=abc"), QStringLiteral("text parts.Text9=abc")};
     }
     void straightLength()
     {
@@ -209,16 +207,26 @@ private slots:
     {
         FakeCaseFields source;
         const QList<std::pair<Field, QString>> texts{
-            {Field::Combo1, QStringLiteral("1 1/2B")},   {Field::TextD, QStringLiteral("41.6")},
-            {Field::Text2, QStringLiteral(" ")},         {Field::Combo2, QStringLiteral("粗い")},
-            {Field::Textden, QString()},                 {Field::Textvis, QStringLiteral("0.4")},
-            {Field::TextV, QStringLiteral("1.234")},     {Field::TextH, QStringLiteral("1e-3")},
-            {Field::honsu, QStringLiteral("32767")},     {Field::Check1_0, QStringLiteral("2")},
-            {Field::Check1_1, QStringLiteral("1")},      {Field::PartsLabel2_3, QStringLiteral("12")},
-            {Field::Text9, QStringLiteral("12.5")},      {Field::Label12, QStringLiteral("    13.0 m")},
-            {Field::KakudaiText1_0, QStringLiteral("25")}, {Field::KakudaiText1_5, QStringLiteral("無限大")},
-            {Field::KakudaiText1_10, QStringLiteral("無限大")}, {Field::KakudaiText1_15, QStringLiteral("10.5")},
-            {Field::KakudaiText1_9, QStringLiteral("a＝b")}, {Field::FrmsttikText1_0, QStringLiteral("ｶﾀｶﾅ～")},
+            {Field::Combo1, QStringLiteral("1 1/2B")},
+            {Field::TextD, QStringLiteral("41.6")},
+            {Field::Text2, QStringLiteral(" ")},
+            {Field::Combo2, QStringLiteral("粗い")},
+            {Field::Textden, QString()},
+            {Field::Textvis, QStringLiteral("0.4")},
+            {Field::TextV, QStringLiteral("1.234")},
+            {Field::TextH, QStringLiteral("1e-3")},
+            {Field::honsu, QStringLiteral("32767")},
+            {Field::Check1_0, QStringLiteral("2")},
+            {Field::Check1_1, QStringLiteral("1")},
+            {Field::PartsLabel2_3, QStringLiteral("12")},
+            {Field::Text9, QStringLiteral("12.5")},
+            {Field::Label12, QStringLiteral("    13.0 m")},
+            {Field::KakudaiText1_0, QStringLiteral("25")},
+            {Field::KakudaiText1_5, QStringLiteral("無限大")},
+            {Field::KakudaiText1_10, QStringLiteral("無限大")},
+            {Field::KakudaiText1_15, QStringLiteral("10.5")},
+            {Field::KakudaiText1_9, QStringLiteral("a＝b")},
+            {Field::FrmsttikText1_0, QStringLiteral("ｶﾀｶﾅ～")},
             {Field::FrmsttikText1_4, QStringLiteral("①\\~")},
         };
         for (const auto& [field, text] : texts)
@@ -248,23 +256,29 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << CaseErrorKind::MissingLine << 1;
         QTest::newRow("41 lines") << Cp932File(fresh.mid(0, 41)) << CaseErrorKind::MissingLine << 42;
         QTest::newRow("cut after line 30") << Cp932File(fresh.mid(0, 30)) << CaseErrorKind::MissingLine << 31;
-        QTest::newRow("nominal size not in the list") << with(2, QStringLiteral("25A")) << CaseErrorKind::BadNominalSize << 2;
-        QTest::newRow("nominal size with a blank") << with(2, QStringLiteral("1B ")) << CaseErrorKind::BadNominalSize << 2;
+        QTest::newRow("nominal size not in the list")
+            << with(2, QStringLiteral("25A")) << CaseErrorKind::BadNominalSize << 2;
+        QTest::newRow("nominal size with a blank")
+            << with(2, QStringLiteral("1B ")) << CaseErrorKind::BadNominalSize << 2;
         QTest::newRow("N not a number") << with(10, QStringLiteral("abc")) << CaseErrorKind::BadCount << 10;
         QTest::newRow("N empty") << with(10, QString()) << CaseErrorKind::BadCount << 10;
         QTest::newRow("N beyond 16 bits") << with(10, QStringLiteral("40000")) << CaseErrorKind::BadCount << 10;
         QTest::newRow("count negative") << with(17, QStringLiteral("-1")) << CaseErrorKind::BadCount << 17;
         QTest::newRow("last count rounds below 0") << with(22, QStringLiteral("-0.6")) << CaseErrorKind::BadCount << 22;
         QTest::newRow("check value 3") << with(12, QStringLiteral("3")) << CaseErrorKind::BadCheckValue << 12;
-        QTest::newRow("check value rounds to -1") << with(13, QStringLiteral("-0.6")) << CaseErrorKind::BadCheckValue << 13;
+        QTest::newRow("check value rounds to -1")
+            << with(13, QStringLiteral("-0.6")) << CaseErrorKind::BadCheckValue << 13;
         QTest::newRow("row without -") << with(28, QStringLiteral("50>60")) << CaseErrorKind::MissingHyphen << 28;
         QTest::newRow("empty row") << with(36, QString()) << CaseErrorKind::MissingHyphen << 36;
         QTest::newRow("invalid trail byte")
-            << Cp932File(fresh.mid(0, 6)) + "\x97\xAC\x91\xCC\x81\x81\x81\x20\r\n" + Cp932File(fresh.mid(7)) << CaseErrorKind::NotCp932 << 7;
+            << Cp932File(fresh.mid(0, 6)) + "\x97\xAC\x91\xCC\x81\x81\x81\x20\r\n" + Cp932File(fresh.mid(7))
+            << CaseErrorKind::NotCp932 << 7;
         QTest::newRow("lead byte cut off at the line end")
-            << Cp932File(fresh.mid(0, 39)) + "KOL\x81\x81\x88\r\n" + Cp932File(fresh.mid(40)) << CaseErrorKind::NotCp932 << 40;
+            << Cp932File(fresh.mid(0, 39)) + "KOL\x81\x81\x88\r\n" + Cp932File(fresh.mid(40)) << CaseErrorKind::NotCp932
+            << 40;
         QTest::newRow("fault on the last line after valid changes")
-            << Cp932File(WithValues({{2, QStringLiteral("1B")}, {6, QStringLiteral("998")}}).mid(0, 41)) + "KOT\x81\x81\xFF\r\n"
+            << Cp932File(WithValues({{2, QStringLiteral("1B")}, {6, QStringLiteral("998")}}).mid(0, 41))
+                   + "KOT\x81\x81\xFF\r\n"
             << CaseErrorKind::NotCp932 << 42;
     }
     void badFileChangesNothing()
@@ -280,7 +294,8 @@ private slots:
         QVERIFY(result.error.has_value());
         QCOMPARE(result.error->kind, kind);
         QCOMPARE(result.error->line, line);
-        QVERIFY2(result.error->message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(result.error->message));
+        QVERIFY2(result.error->message.contains(QStringLiteral("%1 行目").arg(line)),
+                 qPrintable(result.error->message));
         QCOMPARE(fields.log(), QStringList());
     }
 
@@ -290,12 +305,15 @@ private slots:
         QTest::addColumn<LoadStatus>("status");
         QTest::addColumn<std::optional<CaseErrorKind>>("kind");
         QTest::newRow("empty path") << QString() << LoadStatus::Silent << std::optional<CaseErrorKind>();
-        QTest::newRow("missing file") << QStringLiteral("none.txt") << LoadStatus::Silent << std::optional<CaseErrorKind>();
-        QTest::newRow("directory") << QStringLiteral("folder") << LoadStatus::Failed << std::optional(CaseErrorKind::IsDirectory);
+        QTest::newRow("missing file") << QStringLiteral("none.txt") << LoadStatus::Silent
+                                      << std::optional<CaseErrorKind>();
+        QTest::newRow("directory") << QStringLiteral("folder") << LoadStatus::Failed
+                                   << std::optional(CaseErrorKind::IsDirectory);
         QTest::newRow("unreadable file") << QStringLiteral("locked.txt") << LoadStatus::Failed
                                          << std::optional(CaseErrorKind::CannotOpen);
         // Opening a named pipe would wait for a writer.
-        QTest::newRow("named pipe") << QStringLiteral("pipe") << LoadStatus::Failed << std::optional(CaseErrorKind::NotAFile);
+        QTest::newRow("named pipe") << QStringLiteral("pipe") << LoadStatus::Failed
+                                    << std::optional(CaseErrorKind::NotAFile);
     }
     void unusablePath()
     {

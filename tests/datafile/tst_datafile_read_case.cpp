@@ -92,26 +92,30 @@ private slots:
         QTest::addColumn<QString>("afterValue");
 
         const Field none = Field::Combo1;  // checked only when it is a row's partner
-        QTest::newRow("first ＝ splits") << 3 << QStringLiteral("D＝2＝3") << Field::TextD << QStringLiteral("2＝3") << none << QString();
-        QTest::newRow("no ＝: the whole line") << 3 << QStringLiteral("27.6 mm") << Field::TextD << QStringLiteral("27.6 mm") << none
-                                             << QString();
-        QTest::newRow("ASCII = is not the separator") << 5 << QStringLiteral("e=0.01") << Field::Combo2 << QStringLiteral("e=0.01")
-                                                      << none << QString();
-        QTest::newRow("blanks kept") << 4 << QStringLiteral("L＝ 12 ") << Field::Text2 << QStringLiteral(" 12 ") << none << QString();
+        QTest::newRow("first ＝ splits") << 3 << QStringLiteral("D＝2＝3") << Field::TextD << QStringLiteral("2＝3")
+                                         << none << QString();
+        QTest::newRow("no ＝: the whole line")
+            << 3 << QStringLiteral("27.6 mm") << Field::TextD << QStringLiteral("27.6 mm") << none << QString();
+        QTest::newRow("ASCII = is not the separator")
+            << 5 << QStringLiteral("e=0.01") << Field::Combo2 << QStringLiteral("e=0.01") << none << QString();
+        QTest::newRow("blanks kept") << 4 << QStringLiteral("L＝ 12 ") << Field::Text2 << QStringLiteral(" 12 ") << none
+                                     << QString();
         QTest::newRow("lone CR is part of the value")
             << 9 << QStringLiteral("H＝1\r2") << Field::TextH << QStringLiteral("1\r2") << none << QString();
-        QTest::newRow("tank before a pipe") << 26 << QStringLiteral("無限大->50") << Field::KakudaiText1_0 << QStringLiteral("無限大")
-                                            << Field::KakudaiText1_5 << QStringLiteral("50");
-        QTest::newRow("empty row") << 30 << QStringLiteral("->") << Field::KakudaiText1_4 << QString() << Field::KakudaiText1_9
-                                   << QString();
-        QTest::newRow("leading minus") << 32 << QStringLiteral("-5->3") << Field::KakudaiText1_10 << QString() << Field::KakudaiText1_15
-                                       << QStringLiteral("3");
-        QTest::newRow("no >: the whole row after") << 36 << QStringLiteral("12-8") << Field::KakudaiText1_14 << QStringLiteral("12")
-                                                   << Field::KakudaiText1_19 << QStringLiteral("12-8");
+        QTest::newRow("tank before a pipe")
+            << 26 << QStringLiteral("無限大->50") << Field::KakudaiText1_0 << QStringLiteral("無限大")
+            << Field::KakudaiText1_5 << QStringLiteral("50");
+        QTest::newRow("empty row") << 30 << QStringLiteral("->") << Field::KakudaiText1_4 << QString()
+                                   << Field::KakudaiText1_9 << QString();
+        QTest::newRow("leading minus") << 32 << QStringLiteral("-5->3") << Field::KakudaiText1_10 << QString()
+                                       << Field::KakudaiText1_15 << QStringLiteral("3");
+        QTest::newRow("no >: the whole row after")
+            << 36 << QStringLiteral("12-8") << Field::KakudaiText1_14 << QStringLiteral("12") << Field::KakudaiText1_19
+            << QStringLiteral("12-8");
         QTest::newRow("> before -") << 33 << QStringLiteral("a>b-c") << Field::KakudaiText1_11 << QStringLiteral("a>b")
                                     << Field::KakudaiText1_16 << QStringLiteral("b-c");
-        QTest::newRow("mixer value") << 41 << QStringLiteral("K'OL＝0.45") << Field::FrmsttikText1_3 << QStringLiteral("0.45") << none
-                                     << QString();
+        QTest::newRow("mixer value") << 41 << QStringLiteral("K'OL＝0.45") << Field::FrmsttikText1_3
+                                     << QStringLiteral("0.45") << none << QString();
     }
     void takingLinesApart()
     {
@@ -137,18 +141,28 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         const QByteArray fresh = ReadFixture(QStringLiteral("fresh.txt"));
         const QByteArray caption3 = LineBytes(fresh, 3).chopped(1);  // "管  内  径 ... [mm]＝" without the value "1"
-        QTest::newRow("remembered caption, value not code page 932") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, caption3 + "\x81");
-        QTest::newRow("remembered caption, bad byte in front") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, "\xFF" + caption3 + "1");
-        QTest::newRow("caption cut inside its ＝") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, caption3.chopped(1) + "1");
-        QTest::newRow("value with a second ＝") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, caption3 + "2\x81\x81" "3");
-        QTest::newRow("same value, other caption") << QByteArrayList{fresh} << WithLineBytes(fresh, 3, "D\x81\x81" "1");
-        QTest::newRow("one byte changed") << QByteArrayList{fresh} << WithLineBytes(fresh, 10, LineBytes(fresh, 10).chopped(1) + "2");
+        QTest::newRow("remembered caption, value not code page 932")
+            << QByteArrayList{fresh} << WithLineBytes(fresh, 3, caption3 + "\x81");
+        QTest::newRow("remembered caption, bad byte in front")
+            << QByteArrayList{fresh} << WithLineBytes(fresh, 3, "\xFF" + caption3 + "1");
+        QTest::newRow("caption cut inside its ＝")
+            << QByteArrayList{fresh} << WithLineBytes(fresh, 3, caption3.chopped(1) + "1");
+        QTest::newRow("value with a second ＝") << QByteArrayList{fresh}
+                                                << WithLineBytes(fresh, 3,
+                                                                 caption3
+                                                                     + "2\x81\x81"
+                                                                       "3");
+        QTest::newRow("same value, other caption") << QByteArrayList{fresh}
+                                                   << WithLineBytes(fresh, 3,
+                                                                    "D\x81\x81"
+                                                                    "1");
+        QTest::newRow("one byte changed")
+            << QByteArrayList{fresh} << WithLineBytes(fresh, 10, LineBytes(fresh, 10).chopped(1) + "2");
         QTest::newRow("remembered line, then a bad count")
             << QByteArrayList{fresh} << WithLineBytes(fresh, 10, LineBytes(fresh, 10).chopped(1) + "abc");
         const QByteArray badCount = WithLineBytes(fresh, 10, LineBytes(fresh, 10).chopped(1) + "abc");
         QTest::newRow("a refused line is refused again") << QByteArrayList{badCount} << badCount;
-        QTest::newRow("after a refused line, the good one")
-            << QByteArrayList{badCount} << fresh;
+        QTest::newRow("after a refused line, the good one") << QByteArrayList{badCount} << fresh;
         QTest::newRow("row remembered, then without -") << QByteArrayList{fresh} << WithLineBytes(fresh, 26, ">");
     }
     void sameResultAfterOtherFiles()
@@ -175,8 +189,9 @@ private slots:
         QTest::newRow("LF only") << Cp932File(lines, "\n");
         QTest::newRow("no line end after line 42") << Cp932File(lines).chopped(2);
         QTest::newRow("nothing after line 42 but LF") << Cp932File(lines.mid(0, 41)) + Cp932File({lines[41]}, "\n");
-        QTest::newRow("name line and headings not code page 932")
-            << Cp932File(lines.mid(0, 10)) + "[\xFF\xFE]\r\n" + Cp932File(lines.mid(11, 2)) + "\x81\r\n" + Cp932File(lines.mid(14));
+        QTest::newRow("name line and headings not code page 932") << Cp932File(lines.mid(0, 10)) + "[\xFF\xFE]\r\n"
+                                                                         + Cp932File(lines.mid(11, 2)) + "\x81\r\n"
+                                                                         + Cp932File(lines.mid(14));
     }
     void lineEnds()
     {
@@ -222,10 +237,11 @@ private slots:
         QTest::newRow("diameter of 32,766 zeros and 27.6")
             << 3 << QStringLiteral("D＝") + QString(32766, u'0') + QStringLiteral("27.6") << TextBoxMaxLength;
         QTest::newRow("roughness one over") << 5 << QStringLiteral("e＝") + full + u'1' << TextBoxMaxLength;
-        QTest::newRow("density, read through its spinner") << 6 << QStringLiteral("ρ＝") + QString(32766, u'0') + QStringLiteral("998")
-                                                         << TextBoxMaxLength;
+        QTest::newRow("density, read through its spinner")
+            << 6 << QStringLiteral("ρ＝") + QString(32766, u'0') + QStringLiteral("998") << TextBoxMaxLength;
         QTest::newRow("straight length at its 10") << 23 << QStringLiteral("総配管長さ＝1234567890") << 0;
-        QTest::newRow("straight length of 11") << 23 << QStringLiteral("総配管長さ＝12345678901") << StraightLengthMaxLength;
+        QTest::newRow("straight length of 11")
+            << 23 << QStringLiteral("総配管長さ＝12345678901") << StraightLengthMaxLength;
         QTest::newRow("display label of any length") << 24 << QStringLiteral("L＝") + full + full << 0;
         QTest::newRow("row, before the arrow") << 27 << full + u'1' + QStringLiteral("->50") << TextBoxMaxLength;
         QTest::newRow("row, after the arrow") << 35 << QStringLiteral("50->") + full + u'1' << TextBoxMaxLength;

@@ -35,20 +35,19 @@ Expect Outcome(const FileReadResult& result)
     if (result.read.ok())
         return Expect::Read;
     switch (result.read.error->kind) {
-    case CaseErrorKind::IsDirectory:
-        return Expect::IsDirectory;
-    case CaseErrorKind::NotAFile:
-        return Expect::NotAFile;
-    case CaseErrorKind::CannotOpen:
-        return Expect::CannotOpen;
-    default:
-        return Expect::Read;  // a line error: the file itself was read
+    case CaseErrorKind::IsDirectory: return Expect::IsDirectory;
+    case CaseErrorKind::NotAFile: return Expect::NotAFile;
+    case CaseErrorKind::CannotOpen: return Expect::CannotOpen;
+    default: return Expect::Read;  // a line error: the file itself was read
     }
 }
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-void Symlink(const QString& target, const QString& link) { QVERIFY(::symlink(Native(target).constData(), Native(link).constData()) == 0); }
+void Symlink(const QString& target, const QString& link)
+{
+    QVERIFY(::symlink(Native(target).constData(), Native(link).constData()) == 0);
+}
 
 // A UNIX socket bound at path; closed when the test ends.
 int BoundSocket(const QString& path)
@@ -154,8 +153,8 @@ private slots:
         QTest::addColumn<CaseErrorKind>("kind");
         QTest::addColumn<int>("line");
         QString oneLine;
-        for (const char* candidate : {"/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state", "/sys/kernel/uevent_seqnum",
-                                      "/sys/devices/system/cpu/online"})
+        for (const char* candidate : {"/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state",
+                                      "/sys/kernel/uevent_seqnum", "/sys/devices/system/cpu/online"})
             if (QFileInfo(QString::fromLatin1(candidate)).isReadable() && oneLine.isEmpty())
                 oneLine = QString::fromLatin1(candidate);
         QTest::newRow("one line from /sys") << oneLine << CaseErrorKind::MissingLine << 2;
@@ -174,7 +173,8 @@ private slots:
         QVERIFY(result.read.error);
         QCOMPARE(result.read.error->kind, kind);
         QCOMPARE(result.read.error->line, line);
-        QVERIFY2(result.read.error->message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(result.read.error->message));
+        QVERIFY2(result.read.error->message.contains(QStringLiteral("%1 行目").arg(line)),
+                 qPrintable(result.read.error->message));
     }
 
     // A name is the bytes the system knows: a Shift_JIS name that is not
@@ -201,7 +201,9 @@ private slots:
     {
         QTemporaryDir dir;
         WriteBytes(dir.filePath(QStringLiteral("case.txt")), ReadFixture(QStringLiteral("fresh.txt")));
-        QVERIFY(ReadCaseFile(Native(dir.filePath(QStringLiteral("case.txt"))) + QByteArray("\0.bak", 5), QStringLiteral("x")).missing);
+        QVERIFY(ReadCaseFile(Native(dir.filePath(QStringLiteral("case.txt"))) + QByteArray("\0.bak", 5),
+                             QStringLiteral("x"))
+                    .missing);
     }
 };
 

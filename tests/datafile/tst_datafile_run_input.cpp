@@ -9,8 +9,8 @@
 
 #include <QtTest>
 
-using datafile::Field;
 using datafile::ArrayField;
+using datafile::Field;
 
 using namespace datafile;
 
@@ -77,11 +77,16 @@ private slots:
     {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("half rounds to even, down") << "2.5" << "2";
-        QTest::newRow("half rounds to even, up") << "3.5" << "4";
-        QTest::newRow("blanks and exponent") << " 1e1 " << "10";
-        QTest::newRow("largest") << "32767" << "32767";
-        QTest::newRow("none") << "0" << "0";
+        QTest::newRow("half rounds to even, down") << "2.5"
+                                                   << "2";
+        QTest::newRow("half rounds to even, up") << "3.5"
+                                                 << "4";
+        QTest::newRow("blanks and exponent") << " 1e1 "
+                                             << "10";
+        QTest::newRow("largest") << "32767"
+                                 << "32767";
+        QTest::newRow("none") << "0"
+                              << "0";
     }
     void tubesAsTheSpinnerShowsThem()
     {
@@ -98,11 +103,16 @@ private slots:
         QTest::addColumn<QString>("mixerSaved");
         QTest::addColumn<int>("multi");
         QTest::addColumn<int>("mixer");
-        QTest::newRow("both off") << "0" << "0" << 0 << 0;
-        QTest::newRow("multi on") << "1" << "0" << 1 << 0;
-        QTest::newRow("grayed values") << "2" << "2" << 2 << 2;
-        QTest::newRow("fractions round") << "1.4" << "0.5" << 1 << 0;
-        QTest::newRow("half up to even") << "1.5" << "0.4" << 2 << 0;
+        QTest::newRow("both off") << "0"
+                                  << "0" << 0 << 0;
+        QTest::newRow("multi on") << "1"
+                                  << "0" << 1 << 0;
+        QTest::newRow("grayed values") << "2"
+                                       << "2" << 2 << 2;
+        QTest::newRow("fractions round") << "1.4"
+                                         << "0.5" << 1 << 0;
+        QTest::newRow("half up to even") << "1.5"
+                                         << "0.4" << 2 << 0;
     }
     void optionValuesRounded()
     {
@@ -130,10 +140,11 @@ private slots:
         QTest::newRow("on: the mixer's diameter and module length, blanks kept")
             << "1" << RowOne << RowOne[0] << RowOne[1] << QString();
         QTest::newRow("grayed counts as on") << "2" << RowOne << RowOne[0] << RowOne[1] << QString();
-        QTest::newRow("off: zero mixer values are never checked")
-            << "0" << QStringList{"0", "0", "0", "0", "0"} << "50" << "99" << QString();
+        QTest::newRow("off: zero mixer values are never checked") << "0" << QStringList{"0", "0", "0", "0", "0"} << "50"
+                                                                  << "99" << QString();
         QTest::newRow("on: a unit after a value reads leniently")
-            << "1" << QStringList{"15.8mm", "0.154m", "6", "0.075", "40.7"} << "15.8mm" << "0.154m" << QString();
+            << "1" << QStringList{"15.8mm", "0.154m", "6", "0.075", "40.7"} << "15.8mm"
+            << "0.154m" << QString();
         QTest::newRow("on: module length zero")
             << "1" << QStringList{"15.8", "0.0", "6", "0.075", "40.7"} << QString() << QString() << MissingValue;
         QTest::newRow("on: an empty coefficient is a missing value first")

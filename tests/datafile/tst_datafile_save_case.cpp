@@ -90,9 +90,8 @@ private slots:
         QTest::addColumn<QString>("character");
 
         const QString name = QStringLiteral("case.txt");
-        QTest::newRow("accent in viscosity")
-            << name << Field::Textvis << QStringLiteral("1é") << QStringList() << 7 << std::optional(Field::Textvis)
-            << QStringLiteral("é");
+        QTest::newRow("accent in viscosity") << name << Field::Textvis << QStringLiteral("1é") << QStringList() << 7
+                                             << std::optional(Field::Textvis) << QStringLiteral("é");
         QTest::newRow("emoji after an expansion")
             << name << Field::KakudaiText1_6 << QStringLiteral("50😀") << QStringList() << 27
             << std::optional(Field::KakudaiText1_6) << QStringLiteral("😀");
@@ -165,15 +164,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("said");
-        QTest::newRow("line feed in the diameter") << Field::TextD << QStringLiteral("27.6\n3") << 3 << QStringLiteral("改行");
-        QTest::newRow("line feed after an expansion") << Field::KakudaiText1_5 << QStringLiteral("50\r\n") << 26
-                                                       << QStringLiteral("改行");
-        QTest::newRow("line feed in a mixer value") << Field::FrmsttikText1_3 << QStringLiteral("\n") << 41
-                                                     << QStringLiteral("改行");
-        QTest::newRow("hyphen before an expansion") << Field::KakudaiText1_0 << QStringLiteral("1e-2") << 26
-                                                     << QStringLiteral("「-」");
-        QTest::newRow("greater-than before a contraction") << Field::KakudaiText1_12 << QStringLiteral("1>2") << 34
-                                                            << QStringLiteral("「>」");
+        QTest::newRow("line feed in the diameter")
+            << Field::TextD << QStringLiteral("27.6\n3") << 3 << QStringLiteral("改行");
+        QTest::newRow("line feed after an expansion")
+            << Field::KakudaiText1_5 << QStringLiteral("50\r\n") << 26 << QStringLiteral("改行");
+        QTest::newRow("line feed in a mixer value")
+            << Field::FrmsttikText1_3 << QStringLiteral("\n") << 41 << QStringLiteral("改行");
+        QTest::newRow("hyphen before an expansion")
+            << Field::KakudaiText1_0 << QStringLiteral("1e-2") << 26 << QStringLiteral("「-」");
+        QTest::newRow("greater-than before a contraction")
+            << Field::KakudaiText1_12 << QStringLiteral("1>2") << 34 << QStringLiteral("「>」");
     }
     void textThatWouldNotReadBackIsRefused()
     {
@@ -230,10 +230,13 @@ private slots:
         const QString permission = QStringLiteral("書き込みが許されていません");
         const QString full = QStringLiteral("ディスクの空きが足りません");
         const QString limit = QStringLiteral("大きさの上限");
-        QTest::newRow("folder without write access") << QStringLiteral("folder") << SaveStatus::CannotCreate << false << permission;
-        QTest::newRow("read-only file") << QStringLiteral("read-only") << SaveStatus::CannotCreate << false << permission;
+        QTest::newRow("folder without write access")
+            << QStringLiteral("folder") << SaveStatus::CannotCreate << false << permission;
+        QTest::newRow("read-only file") << QStringLiteral("read-only") << SaveStatus::CannotCreate << false
+                                        << permission;
         QTest::newRow("file size limit") << QStringLiteral("limit") << SaveStatus::WriteFailed << false << limit;
-        QTest::newRow("file size limit, small case") << QStringLiteral("limit") << SaveStatus::WriteFailed << true << limit;
+        QTest::newRow("file size limit, small case")
+            << QStringLiteral("limit") << SaveStatus::WriteFailed << true << limit;
         QTest::newRow("full tmpfs") << QStringLiteral("tmpfs") << SaveStatus::WriteFailed << false << full;
         QTest::newRow("full tmpfs, small case") << QStringLiteral("tmpfs") << SaveStatus::WriteFailed << true << full;
     }
@@ -252,7 +255,8 @@ private slots:
         bool mounted = false;
         if (setting == u"tmpfs") {
             if (::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, "size=64k") != 0)
-                QSKIP("a tmpfs cannot be mounted here (needs root with CAP_SYS_ADMIN); the file size limit row covers a full disk");
+                QSKIP("a tmpfs cannot be mounted here (needs root with CAP_SYS_ADMIN); the file size limit row covers "
+                      "a full disk");
             mounted = true;
         }
         const auto unmount = qScopeGuard([&] {
@@ -274,8 +278,9 @@ private slots:
             fields.put(Field::Text3, HugeReport());
         SaveResult result;
         if (setting == u"folder" || setting == u"read-only") {
-            const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ExeOwner
-                | QFileDevice::ExeOther | (setting == u"folder" ? QFileDevice::Permissions() : QFileDevice::WriteOther);
+            const QFileDevice::Permissions everyone =
+                QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ExeOwner | QFileDevice::ExeOther
+                | (setting == u"folder" ? QFileDevice::Permissions() : QFileDevice::WriteOther);
             QFile::setPermissions(dir, everyone);
             if (setting == u"read-only")
                 QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
@@ -331,9 +336,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");  // under the temporary folder
         QTest::addColumn<QString>("cause");
-        QTest::newRow("folder that does not exist") << QStringLiteral("missing/case.txt") << QStringLiteral("フォルダー");
-        QTest::newRow("a file where the folder should be") << QStringLiteral("file.txt/case.txt") << QStringLiteral("フォルダー");
-        QTest::newRow("name of 300 bytes") << QString(296, u'n') + QStringLiteral(".txt") << QStringLiteral("名前が長すぎます");
+        QTest::newRow("folder that does not exist")
+            << QStringLiteral("missing/case.txt") << QStringLiteral("フォルダー");
+        QTest::newRow("a file where the folder should be")
+            << QStringLiteral("file.txt/case.txt") << QStringLiteral("フォルダー");
+        QTest::newRow("name of 300 bytes")
+            << QString(296, u'n') + QStringLiteral(".txt") << QStringLiteral("名前が長すぎます");
         QTest::newRow("name of a folder") << QStringLiteral("folder") << QStringLiteral("同じ名前のフォルダー");
         QTest::newRow("read-only disk") << QStringLiteral("readonly/case.txt") << QStringLiteral("読み取り専用");
     }

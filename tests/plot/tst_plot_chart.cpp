@@ -72,9 +72,12 @@ void CheckPicture(const QImage& image, QSize size)
     const int x = static_cast<int>(std::lround(frame.toPixel({3.3, 0}).x()));
     const int columns[] = {x - 1, x, x + 1};
     int drawn = 0, total = 0;
-    for (int y = static_cast<int>(frame.area.top() + frame.area.height() * 0.3); y < frame.area.bottom() - 2; ++y, ++total)
+    for (int y = static_cast<int>(frame.area.top() + frame.area.height() * 0.3); y < frame.area.bottom() - 2;
+         ++y, ++total)
         drawn += std::any_of(std::begin(columns), std::end(columns),
-                             [&](int c) { return Distance(image.pixelColor(c, y), LineColor) < 60; }) ? 1 : 0;
+                             [&](int c) { return Distance(image.pixelColor(c, y), LineColor) < 60; })
+                     ? 1
+                     : 0;
     QVERIFY2(drawn > total / 4 && drawn < total * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(drawn).arg(total)));
 }
 
@@ -159,7 +162,8 @@ private slots:
         QVERIFY(!plot::SaveChart(Sample(), QStringLiteral("/dev/null"), QSize(400, 300), problem));
         QCOMPARE(problem, QStringLiteral("/dev/null はファイルではないので、図を書けません。"));
         QTemporaryDir dir;
-        QVERIFY(!plot::SaveChart(Sample(), dir.filePath(QStringLiteral("no/such/folder.png")), QSize(400, 300), problem));
+        QVERIFY(
+            !plot::SaveChart(Sample(), dir.filePath(QStringLiteral("no/such/folder.png")), QSize(400, 300), problem));
         QVERIFY(problem.startsWith(QStringLiteral("図 ")));
     }
 };

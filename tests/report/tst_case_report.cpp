@@ -21,10 +21,18 @@ report::ReportCase ComputedCase(const QString& name, const QString& diameter)
     c.name = name;
     c.read = true;
     const QList<QPair<Field, QString>> values = {
-        {Field::TextD, diameter}, {Field::Text2, "10"}, {Field::Combo2, "0.001"}, {Field::Textden, "1000"},
-        {Field::Textvis, "1"},    {Field::TextV, "2"},  {Field::TextH, "0"},      {Field::honsu, "0"},
-        {Field::Check1_0, "0"},   {Field::Check1_1, "0"},
-        {Field::KakudaiText1_0, "16.1"}, {Field::KakudaiText1_5, "<b>27.6</b>"},
+        {Field::TextD, diameter},
+        {Field::Text2, "10"},
+        {Field::Combo2, "0.001"},
+        {Field::Textden, "1000"},
+        {Field::Textvis, "1"},
+        {Field::TextV, "2"},
+        {Field::TextH, "0"},
+        {Field::honsu, "0"},
+        {Field::Check1_0, "0"},
+        {Field::Check1_1, "0"},
+        {Field::KakudaiText1_0, "16.1"},
+        {Field::KakudaiText1_5, "<b>27.6</b>"},
     };
     for (const auto& [field, text] : values)
         c.file.setValue(field, text);
@@ -44,10 +52,13 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("html");
-        QTest::newRow("markup") << "<script>alert(1)</script>" << "&lt;script&gt;alert(1)&lt;/script&gt;";
-        QTest::newRow("quotes and ampersand") << "a\"b'c&d" << "a&quot;b&#39;c&amp;d";
+        QTest::newRow("markup") << "<script>alert(1)</script>"
+                                << "&lt;script&gt;alert(1)&lt;/script&gt;";
+        QTest::newRow("quotes and ampersand") << "a\"b'c&d"
+                                              << "a&quot;b&#39;c&amp;d";
         QTest::newRow("control characters") << QString("a\nb\x1b[1m\x7f") << QString::fromUtf8("a␊b␛[1m␡");
-        QTest::newRow("Japanese stays") << "管内径 Ｄ" << "管内径 Ｄ";
+        QTest::newRow("Japanese stays") << "管内径 Ｄ"
+                                        << "管内径 Ｄ";
     }
     void htmlText()
     {
@@ -76,7 +87,8 @@ private slots:
     {
         const report::ReportCase c = ComputedCase(QStringLiteral("a.txt"), "27.6");
         const QString html = report::CaseReportHtml({c}, Stamp);
-        QVERIFY(html.contains(QStringLiteral("data-quantity=\"u\" data-value=\"%1\">0.9291<").arg(QString::number(c.figures.u, 'g', 9))));
+        QVERIFY(html.contains(
+            QStringLiteral("data-quantity=\"u\" data-value=\"%1\">0.9291<").arg(QString::number(c.figures.u, 'g', 9))));
         QVERIFY(html.contains(QStringLiteral("ファニングの摩擦係数 f")));
         QVERIFY(html.contains(QStringLiteral("乱流（Re ＞ 2300")));
         QVERIFY(html.contains(QStringLiteral("bar")));
@@ -87,9 +99,11 @@ private slots:
     {
         report::ReportCase c;
         c.name = QStringLiteral("bad.txt");
-        c.refusal = QStringLiteral("データファイルの 10 行目が正しくありません。\r\nファイルは読み込まれませんでした。");
+        c.refusal =
+            QStringLiteral("データファイルの 10 行目が正しくありません。\r\nファイルは読み込まれませんでした。");
         const QString html = report::CaseReportHtml({c}, Stamp);
-        QVERIFY(html.contains(QStringLiteral("計算しませんでした。<br>\nデータファイルの 10 行目が正しくありません。<br>\nファイルは")));
+        QVERIFY(html.contains(
+            QStringLiteral("計算しませんでした。<br>\nデータファイルの 10 行目が正しくありません。<br>\nファイルは")));
         QVERIFY(!html.contains(QStringLiteral("計算結果</h3>")));
     }
 
@@ -104,7 +118,8 @@ private slots:
     {
         QFETCH(bool, computed);
         report::ReportCase c = ComputedCase(QStringLiteral("a.txt"), "27.6");
-        const QString mixerUnused = QStringLiteral("<h3>スタティックミキサー</h3>\n<p class=\"none\">オプションがオフのため");
+        const QString mixerUnused =
+            QStringLiteral("<h3>スタティックミキサー</h3>\n<p class=\"none\">オプションがオフのため");
         const QString areaUnused = QStringLiteral("<h3>急拡大・急縮小</h3>\n<p class=\"none\">オプションがオンのため");
         QString html = report::CaseReportHtml({c}, Stamp);
         QVERIFY(html.contains(mixerUnused) && !html.contains(areaUnused));
@@ -127,13 +142,15 @@ private slots:
         report::ReportCase c = ComputedCase(QStringLiteral("a.txt"), "27.6");
         c.svg = QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>");
         const QString html = report::CaseReportHtml({c}, Stamp);
-        QVERIFY(html.contains(QStringLiteral("<img alt=\"図\" src=\"data:image/svg+xml;base64,") + QString::fromLatin1(c.svg.toBase64())));
+        QVERIFY(html.contains(QStringLiteral("<img alt=\"図\" src=\"data:image/svg+xml;base64,")
+                              + QString::fromLatin1(c.svg.toBase64())));
     }
 
     // Each case starts its own printed page.
     void onePagePerCase()
     {
-        const QString html = report::CaseReportHtml({ComputedCase("a.txt", "27.6"), ComputedCase("b.txt", "52.9")}, Stamp);
+        const QString html =
+            report::CaseReportHtml({ComputedCase("a.txt", "27.6"), ComputedCase("b.txt", "52.9")}, Stamp);
         QCOMPARE(html.count(QStringLiteral("<section class=\"case\">")), 2);
         QVERIFY(html.contains(QStringLiteral("@page { size: A4;")));
         QVERIFY(html.contains(QStringLiteral("break-after: page")));

@@ -12,19 +12,19 @@
 
 namespace reference_case {
 
-inline const QString Diameter = QStringLiteral("27.6");  // TextD, mm
-inline const QString Length = QStringLiteral("10");      // Text2, m
+inline const QString Diameter = QStringLiteral("27.6");    // TextD, mm
+inline const QString Length = QStringLiteral("10");        // Text2, m
 inline const QString Roughness = QStringLiteral("0.001");  // Combo2, mm
-inline const QString Density = QStringLiteral("1000");   // Textden, kg/m³
-inline const QString Viscosity = QStringLiteral("1");    // Textvis, cP
-inline const QString Flow = QStringLiteral("2");         // TextV, m³/h
+inline const QString Density = QStringLiteral("1000");     // Textden, kg/m³
+inline const QString Viscosity = QStringLiteral("1");      // Textvis, cP
+inline const QString Flow = QStringLiteral("2");           // TextV, m³/h
 inline const QString ListEntry = QStringLiteral("3.828781");
 
 // The main window's fields and texts, in an order that keeps Length: every
 // change of TextD rewrites Text2, so Text2 comes after it.
 inline const std::pair<const char*, QString> TypedTexts[] = {
-    {"TextD", Diameter},    {"Text2", Length},         {"Combo2", Roughness},
-    {"Textden", Density},   {"Textvis", Viscosity},    {"TextV", Flow},
+    {"TextD", Diameter},  {"Text2", Length},      {"Combo2", Roughness},
+    {"Textden", Density}, {"Textvis", Viscosity}, {"TextV", Flow},
 };
 
 // What 計算 reads for the case, with the main window's initial texts elsewhere.

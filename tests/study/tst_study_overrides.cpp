@@ -13,8 +13,8 @@
 
 #include <bit>
 
-using datafile::Field;
 using datafile::ArrayField;
+using datafile::Field;
 
 using Pairs = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Pairs)
@@ -65,8 +65,13 @@ void CompareOutcomes(const study::Outcome& actual, const study::Outcome& expecte
     QCOMPARE(actual.run.report, report == Report::Compared ? expected.run.report : QString());
     const calc::RunFigures& a = actual.run.figures;
     const calc::RunFigures& e = expected.run.figures;
-    for (const auto& [x, y] : {std::pair{a.u, e.u}, {a.Re, e.Re}, {a.E, e.E}, {a.EKgf, e.EKgf}, {a.P, e.P}, {a.PKpa, e.PKpa},
-                                 {a.PKgfCm2, e.PKgfCm2}})
+    for (const auto& [x, y] : {std::pair{a.u, e.u},
+                               {a.Re, e.Re},
+                               {a.E, e.E},
+                               {a.EKgf, e.EKgf},
+                               {a.P, e.P},
+                               {a.PKpa, e.PKpa},
+                               {a.PKgfCm2, e.PKgfCm2}})
         QCOMPARE(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y));
 }
 
@@ -91,23 +96,23 @@ private slots:
             << "fittings.txt" << Pairs{{"L", "3"}, {"D", "27.6"}} << Pairs{{"4", "11.39932"}};
         QTest::newRow("a fitting count") << "fittings.txt" << Pairs{{"elbow90", "4"}}
                                          << Pairs{{"16", "4"}, {"4", "12.77932"}};
-        QTest::newRow("a globe valve in a 52.9 mm pipe")
-            << "fittings.txt" << Pairs{{"D", "52.9"}, {"globe", "1"}} << Pairs{{"3", "52.9"}, {"21", "1"}, {"4", "28.55203"}};
-        QTest::newRow("the straight length") << "fittings.txt" << Pairs{{"straight", "20"}}
-                                             << Pairs{{"23", "20"}, {"4", "21.39932"}};
+        QTest::newRow("a globe valve in a 52.9 mm pipe") << "fittings.txt" << Pairs{{"D", "52.9"}, {"globe", "1"}}
+                                                         << Pairs{{"3", "52.9"}, {"21", "1"}, {"4", "28.55203"}};
+        QTest::newRow("the straight length")
+            << "fittings.txt" << Pairs{{"straight", "20"}} << Pairs{{"23", "20"}, {"4", "21.39932"}};
         QTest::newRow("an emptied straight length becomes 0")
             << "fittings.txt" << Pairs{{"straight", ""}} << Pairs{{"23", "0"}, {"4", "1.39932"}};
         QTest::newRow("D without fittings makes L the straight length 0")
             << "route_plain.txt" << Pairs{{"D", "30"}} << Pairs{{"3", "30"}, {"4", "0"}};
-        QTest::newRow("fluid and flow") << "route_plain.txt"
-                                        << Pairs{{"rho", "850"}, {"mu", "12.5"}, {"V", "0.75"}, {"e", "0.05"}, {"H", "-2"}}
-                                        << Pairs{{"6", "850"}, {"7", "12.5"}, {"8", "0.75"}, {"5", "0.05"}, {"9", "-2"}};
+        QTest::newRow("fluid and flow")
+            << "route_plain.txt" << Pairs{{"rho", "850"}, {"mu", "12.5"}, {"V", "0.75"}, {"e", "0.05"}, {"H", "-2"}}
+            << Pairs{{"6", "850"}, {"7", "12.5"}, {"8", "0.75"}, {"5", "0.05"}, {"9", "-2"}};
         QTest::newRow("a text as typed") << "route_plain.txt" << Pairs{{"V", "3m3/h"}} << Pairs{{"8", "3m3/h"}};
         QTest::newRow("N of a multi-tube case") << "route_multi.txt" << Pairs{{"N", "5"}} << Pairs{{"10", "5"}};
         QTest::newRow("a zero D is refused as 計算 refuses it")
             << "route_plain.txt" << Pairs{{"D", "0"}, {"L", "10"}} << Pairs{{"3", "0"}, {"4", "10"}};
-        QTest::newRow("a mixer case keeps its mixer values") << "route_mixer.txt" << Pairs{{"rho", "900"}}
-                                                            << Pairs{{"6", "900"}};
+        QTest::newRow("a mixer case keeps its mixer values")
+            << "route_mixer.txt" << Pairs{{"rho", "900"}} << Pairs{{"6", "900"}};
     }
     void sameAsAnEditedFile()
     {
@@ -136,9 +141,10 @@ private slots:
         QTest::newRow("straight length of 11 characters")
             << "fittings.txt" << Pairs{{"straight", "12345678901"}}
             << "--set straight=12345678901: 総配管長さ（有効管長の計算）の欄には 10 文字までしか入りません。";
-        QTest::newRow("D with the mixer on")
-            << "route_mixer.txt" << Pairs{{"D", "30"}}
-            << "--set D=30: スタティックミキサーがオンなので使えません。管内径と有効管長は、スタティックミキサー設定の内径とモジュール長さです。";
+        QTest::newRow("D with the mixer on") << "route_mixer.txt" << Pairs{{"D", "30"}}
+                                             << "--set D=30: "
+                                                "スタティックミキサーがオンなので使えません。管内径と有効管長は、スタテ"
+                                                "ィックミキサー設定の内径とモジュール長さです。";
         QTest::newRow("N with the multi-tube option off")
             << "route_plain.txt" << Pairs{{"N", "2"}}
             << "--set N=2: 多管式がオフなので使えません。多管式本数 N は多管式のときだけ計算に使われます。";
@@ -178,16 +184,20 @@ private slots:
         QTest::addColumn<QString>("sweep");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<Pairs>("overrides");
-        QTest::newRow("V range") << "route_plain.txt" << "V=0.5:10:5" << QStringList{"0.5", "2.875", "5.25", "7.625", "10"}
-                                 << Pairs{};
+        QTest::newRow("V range") << "route_plain.txt"
+                                 << "V=0.5:10:5" << QStringList{"0.5", "2.875", "5.25", "7.625", "10"} << Pairs{};
         QTest::newRow("a tenth step has short texts")
-            << "route_plain.txt" << "V=0.1:0.5:5" << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5"} << Pairs{};
-        QTest::newRow("D list with L kept") << "fittings.txt" << "D=20, 27.6,52.9" << QStringList{"20", "27.6", "52.9"}
-                                            << Pairs{{"L", "25"}};
-        QTest::newRow("D list with fittings") << "fittings.txt" << "D=20,52.9" << QStringList{"20", "52.9"} << Pairs{};
-        QTest::newRow("count range with a refused point")
-            << "fittings.txt" << "gate=-1:1:3" << QStringList{"-1", "0", "1"} << Pairs{};
-        QTest::newRow("downward range") << "route_plain.txt" << "mu=5:1:3" << QStringList{"5", "3", "1"} << Pairs{{"V", "1"}};
+            << "route_plain.txt"
+            << "V=0.1:0.5:5" << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5"} << Pairs{};
+        QTest::newRow("D list with L kept")
+            << "fittings.txt"
+            << "D=20, 27.6,52.9" << QStringList{"20", "27.6", "52.9"} << Pairs{{"L", "25"}};
+        QTest::newRow("D list with fittings") << "fittings.txt"
+                                              << "D=20,52.9" << QStringList{"20", "52.9"} << Pairs{};
+        QTest::newRow("count range with a refused point") << "fittings.txt"
+                                                          << "gate=-1:1:3" << QStringList{"-1", "0", "1"} << Pairs{};
+        QTest::newRow("downward range") << "route_plain.txt"
+                                        << "mu=5:1:3" << QStringList{"5", "3", "1"} << Pairs{{"V", "1"}};
     }
     void sweepPointsAreOverrides()
     {
@@ -200,13 +210,15 @@ private slots:
         QVERIFY2(parsed, qPrintable(problem));
         QCOMPARE(parsed->values, values);
         const datafile::CaseFile file = Read(fixture);
-        const std::vector<study::SweepPoint> points = study::RunSweep(study::LoadedCase(file), *parsed, OverridesOf(overrides));
+        const std::vector<study::SweepPoint> points =
+            study::RunSweep(study::LoadedCase(file), *parsed, OverridesOf(overrides));
         QCOMPARE(points.size(), std::size_t(values.size()));
         for (qsizetype i = 0; i < values.size(); ++i) {
             Pairs typed{{QLatin1String(parsed->target->name), values[i]}};
             typed += overrides;
             QCOMPARE(points[std::size_t(i)].value, values[i]);
-            CompareOutcomes(points[std::size_t(i)].outcome, study::ComputeCase(file, OverridesOf(typed)), Report::Absent);
+            CompareOutcomes(points[std::size_t(i)].outcome, study::ComputeCase(file, OverridesOf(typed)),
+                            Report::Absent);
         }
     }
 
@@ -214,15 +226,22 @@ private slots:
     {
         QTest::addColumn<QString>("sweep");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("no name") << "0.5:1:3" << "--sweep には 名前=始め:終わり:点数 か 名前=値1,値2,... を指定します。";
-        QTest::newRow("unknown name") << "Q=1,2"
-                                      << "--sweep の名前「Q」は使えません。使える名前: D, L, e, rho, mu, V, H, N, straight, "
-                                         "elbow45, elbow90, bend90, cross, tee, gate, globe, angle";
-        QTest::newRow("one point") << "V=1:2:1" << "--sweep の点数「1」は 2 から 100000 までの整数です。";
-        QTest::newRow("fractional count") << "V=1:2:2.5" << "--sweep の点数「2.5」は 2 から 100000 までの整数です。";
-        QTest::newRow("not a number") << "V=a:2:3" << "--sweep の範囲「a:2」が数値ではありません。";
-        QTest::newRow("two colons only") << "V=1:2" << "--sweep の範囲「1:2」は 始め:終わり:点数 の形で指定します。";
-        QTest::newRow("empty value") << "V=1,,2" << "--sweep の値の並び「1,,2」に空の値があります。";
+        QTest::newRow("no name") << "0.5:1:3"
+                                 << "--sweep には 名前=始め:終わり:点数 か 名前=値1,値2,... を指定します。";
+        QTest::newRow("unknown name")
+            << "Q=1,2"
+            << "--sweep の名前「Q」は使えません。使える名前: D, L, e, rho, mu, V, H, N, straight, "
+               "elbow45, elbow90, bend90, cross, tee, gate, globe, angle";
+        QTest::newRow("one point") << "V=1:2:1"
+                                   << "--sweep の点数「1」は 2 から 100000 までの整数です。";
+        QTest::newRow("fractional count") << "V=1:2:2.5"
+                                          << "--sweep の点数「2.5」は 2 から 100000 までの整数です。";
+        QTest::newRow("not a number") << "V=a:2:3"
+                                      << "--sweep の範囲「a:2」が数値ではありません。";
+        QTest::newRow("two colons only") << "V=1:2"
+                                         << "--sweep の範囲「1:2」は 始め:終わり:点数 の形で指定します。";
+        QTest::newRow("empty value") << "V=1,,2"
+                                     << "--sweep の値の並び「1,,2」に空の値があります。";
     }
     void badSweep()
     {

@@ -63,13 +63,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("one point") << "0:10" << "--pump には 2 点以上を 流量:揚程,流量:揚程,... の形で指定します。";
-        QTest::newRow("not a pair") << "0:10,5" << "--pump の点「5」は 流量:揚程 の数値の組ではありません。";
-        QTest::newRow("letters") << "0:10,x:3" << "--pump の点「x:3」は 流量:揚程 の数値の組ではありません。";
-        QTest::newRow("negative flow") << "-1:10,5:3" << "--pump の流量「-1」が負です。";
+        QTest::newRow("one point") << "0:10"
+                                   << "--pump には 2 点以上を 流量:揚程,流量:揚程,... の形で指定します。";
+        QTest::newRow("not a pair") << "0:10,5"
+                                    << "--pump の点「5」は 流量:揚程 の数値の組ではありません。";
+        QTest::newRow("letters") << "0:10,x:3"
+                                 << "--pump の点「x:3」は 流量:揚程 の数値の組ではありません。";
+        QTest::newRow("negative flow") << "-1:10,5:3"
+                                       << "--pump の流量「-1」が負です。";
         QTest::newRow("flows not increasing") << "0:10,5:3,5:2"
                                               << "--pump の流量は小さい順に、同じ値を繰り返さずに並べます（「5:2」）。";
-        QTest::newRow("infinite head") << "0:1e400,5:3" << "--pump の点「0:1e400」は 流量:揚程 の数値の組ではありません。";
+        QTest::newRow("infinite head") << "0:1e400,5:3"
+                                       << "--pump の点「0:1e400」は 流量:揚程 の数値の組ではありません。";
     }
     void badPumpCurve()
     {
@@ -86,7 +91,8 @@ private slots:
         QTest::addColumn<bool>("viscous");
         QTest::addColumn<QString>("pump");
         QTest::addColumn<bool>("laminar");
-        QTest::newRow("turbulent, pump from zero flow") << "route_plain.txt" << false << "0:30,5:25,10:12,12:0" << false;
+        QTest::newRow("turbulent, pump from zero flow")
+            << "route_plain.txt" << false << "0:30,5:25,10:12,12:0" << false;
         QTest::newRow("laminar") << "route_plain.txt" << true << "0:4,3:3.5,6:1" << true;
         QTest::newRow("viscous, turbulent side") << "route_plain.txt" << true << "0:40,10:36,20:28,30:12" << false;
         QTest::newRow("fittings") << "fittings.txt" << false << "1:20,8:4" << false;
@@ -128,7 +134,8 @@ private slots:
         QTest::newRow("two meetings") << false << "0:1,2:4,4:6,6:6.2,8:6,10:5" << int(Kind::Several) << 2;
         // At 20 cP the head jumps from about 3.9 m to 5.6 m at Re 2300 (3.6 m³/h).
         QTest::newRow("inside the jump") << true << "0:4.5,10:4.5" << int(Kind::InJump) << 1;
-        QTest::newRow("through the laminar curve and the jump") << true << "0:1,2:3,4:4.5,6:4.5" << int(Kind::Several) << 2;
+        QTest::newRow("through the laminar curve and the jump")
+            << true << "0:1,2:3,4:4.5,6:4.5" << int(Kind::Several) << 2;
     }
     void noOperatingPoint()
     {
@@ -136,8 +143,8 @@ private slots:
         QFETCH(QString, pump);
         QFETCH(int, kind);
         QFETCH(int, crossings);
-        const study::OperatingPoint point =
-            study::FindOperatingPoint(Loaded(QStringLiteral("route_plain.txt")), viscous ? Viscous() : study::Overrides{}, Pump(pump));
+        const study::OperatingPoint point = study::FindOperatingPoint(
+            Loaded(QStringLiteral("route_plain.txt")), viscous ? Viscous() : study::Overrides{}, Pump(pump));
         QCOMPARE(int(point.kind), kind);
         QCOMPARE(int(point.crossings.size()), crossings);
     }
@@ -145,10 +152,11 @@ private slots:
     void refusedCase()
     {
         const study::Overrides zeroLength{{study::FindOverrideTarget(QStringLiteral("L")), QStringLiteral("0")}};
-        const study::OperatingPoint point =
-            study::FindOperatingPoint(Loaded(QStringLiteral("route_plain.txt")), zeroLength, Pump(QStringLiteral("0:10,5:1")));
+        const study::OperatingPoint point = study::FindOperatingPoint(Loaded(QStringLiteral("route_plain.txt")),
+                                                                      zeroLength, Pump(QStringLiteral("0:10,5:1")));
         QCOMPARE(point.kind, study::OperatingPoint::Kind::Refused);
-        QCOMPARE(point.outcome.message, std::optional<QString>(QStringLiteral("L値が入力されていないか、又は、０です。\r\n再入力して下さい。")));
+        QCOMPARE(point.outcome.message, std::optional<QString>(QStringLiteral(
+                                            "L値が入力されていないか、又は、０です。\r\n再入力して下さい。")));
     }
 };
 

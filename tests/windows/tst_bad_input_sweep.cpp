@@ -5,10 +5,10 @@
 // with setText, as a paste or a loaded data file puts them, since typing
 // cannot enter a control character.
 
-#include "shared/fixture_files.h"
-#include "support/form1_fixture.h"
 #include "calc/numeric_text.h"
+#include "shared/fixture_files.h"
 #include "support/case_texts.h"
+#include "support/form1_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "windows/app_state.h"
 #include "windows/controls/check_box.h"
@@ -21,12 +21,12 @@
 #include "windows/startup.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -103,7 +103,8 @@ bool SameLength(const QString& back, const QString& entered)
 
 bool HasNonFiniteText(const QString& text)
 {
-    return text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
+    return text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
+           || text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
 }
 
 bool IsJapanese(const QString& text)
@@ -146,12 +147,9 @@ struct Program : Form1Fixture {
             if (swept.name == u"Combo2")
                 return window.controls().get<QComboBox>(swept.name)->lineEdit();
             return window.controls().get<QLineEdit>(swept.name);
-        case Window::Parts:
-            return window.parts().controls().get<QLineEdit>(swept.name);
-        case Window::Kakudai:
-            return window.kakudai().controls().get<QLineEdit>(swept.name);
-        case Window::Frmsttik:
-            return window.frmsttik().controls().get<QLineEdit>(swept.name);
+        case Window::Parts: return window.parts().controls().get<QLineEdit>(swept.name);
+        case Window::Kakudai: return window.kakudai().controls().get<QLineEdit>(swept.name);
+        case Window::Frmsttik: return window.frmsttik().controls().get<QLineEdit>(swept.name);
         }
         return nullptr;
     }
@@ -230,7 +228,8 @@ struct Program : Form1Fixture {
         std::map<QString, QString> texts;
         for (const SweptField& swept : SweptFields())
             texts[QString::number(int(swept.window)) + u'.' + swept.name] = field(swept)->text();
-        texts[QStringLiteral("parts.Label12")] = window.parts().controls().get<QLabel>(QStringLiteral("Label12"))->text();
+        texts[QStringLiteral("parts.Label12")] =
+            window.parts().controls().get<QLabel>(QStringLiteral("Label12"))->text();
         return texts;
     }
 };
@@ -283,8 +282,9 @@ private slots:
             for (const bool after : afterEntry) {
                 for (const BadText& bad : BadTexts()) {
                     const bool beforeEntry = mixer && mixerField && !after;
-                    const QString where = QStringLiteral("%1 = %2%3").arg(swept.name, QLatin1String(bad.name),
-                                                                         beforeEntry ? QStringLiteral(" before 入力") : QString());
+                    const QString where = QStringLiteral("%1 = %2%3")
+                                              .arg(swept.name, QLatin1String(bad.name),
+                                                   beforeEntry ? QStringLiteral(" before 入力") : QString());
                     ++tried_;
                     program.reset();
                     program.fillPartner(swept);
@@ -313,14 +313,15 @@ private slots:
                             faults << where + QStringLiteral(": a refusal changed the report or the list");
                     } else if (list.size() != listBefore.size() + 1 || !IsReport(program.report())
                                || HasNonFiniteText(program.report()) || HasNonFiniteText(list.last())) {
-                        faults << where + QStringLiteral(": report ") + program.report()
-                                      + QStringLiteral(" / entry ") + list.value(list.size() - 1);
+                        faults << where + QStringLiteral(": report ") + program.report() + QStringLiteral(" / entry ")
+                                      + list.value(list.size() - 1);
                     } else {
                         ++reports;
                     }
                     // The program's own outputs beside the report: the lengths.
                     const QString length = program.get<QLineEdit>("Text2")->text();
-                    const QString display = program.window.parts().controls().get<QLabel>(QStringLiteral("Label12"))->text();
+                    const QString display =
+                        program.window.parts().controls().get<QLabel>(QStringLiteral("Label12"))->text();
                     if ((swept.name != u"Text2" || swept.window != Window::Form1) && HasNonFiniteText(length))
                         faults << where + QStringLiteral(": Text2 ") + length;
                     if (HasNonFiniteText(display))
@@ -373,7 +374,9 @@ private slots:
                 }
                 for (const auto& [name, text] : program.sweptTexts())
                     if (saved.at(name) != text)
-                        faults << where + QStringLiteral(": %1 \"%2\" came back as \"%3\"").arg(name, saved.at(name).left(20), text.left(20));
+                        faults << where
+                                      + QStringLiteral(": %1 \"%2\" came back as \"%3\"")
+                                            .arg(name, saved.at(name).left(20), text.left(20));
             }
         }
         qInfo("%d cases: %d saved and opened again, %d refused by the save", tried_ - triedBefore,
@@ -429,8 +432,9 @@ private slots:
         for (const SweptField& swept : SweptFields()) {
             if (swept.window == Window::Form1)
                 continue;
-            const char* opener = swept.window == Window::Parts ? "kantyouTool"
-                                 : swept.window == Window::Kakudai ? "kakudaiCB" : "Bsttik";
+            const char* opener = swept.window == Window::Parts     ? "kantyouTool"
+                                 : swept.window == Window::Kakudai ? "kakudaiCB"
+                                                                   : "Bsttik";
             QWidget* window = swept.window == Window::Parts     ? static_cast<QWidget*>(&program.window.parts())
                               : swept.window == Window::Kakudai ? static_cast<QWidget*>(&program.window.kakudai())
                                                                 : static_cast<QWidget*>(&program.window.frmsttik());
@@ -462,7 +466,8 @@ private slots:
                     faults << where + QStringLiteral(": came back as ") + back;
                 const bool same = swept.window == Window::Parts ? SameLength(back, entered) : back == entered;
                 if (!same)
-                    faults << where + QStringLiteral(": \"%1\" came back as \"%2\"").arg(entered.left(20), back.left(20));
+                    faults << where
+                                  + QStringLiteral(": \"%1\" came back as \"%2\"").arg(entered.left(20), back.left(20));
             }
         }
         qInfo("%d entries", tried_ - triedBefore);

@@ -8,8 +8,8 @@
 #include "support/typing.h"
 #include "windows/app_state.h"
 #include "windows/controls/report_box.h"
-#include "windows/form1.h"
 #include "windows/controls/spinner.h"
+#include "windows/form1.h"
 #include "windows/frmsttik.h"
 #include "windows/parts.h"
 #include "windows/startup.h"
@@ -144,7 +144,7 @@ private slots:
         QTest::keyClick(diameter, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogs.shown.size(), 0);
 
-        const QHash<QString, QString> mainFields{{"D", "TextD"}, {"L", "Text2"}, {"rho", "Textden"},
+        const QHash<QString, QString> mainFields{{"D", "TextD"},    {"L", "Text2"}, {"rho", "Textden"},
                                                  {"mu", "Textvis"}, {"V", "TextV"}, {"H", "TextH"}};
         const QStringList counts{"elbow45", "elbow90", "bend90", "cross", "tee", "gate", "globe", "angle"};
         for (const QString& set : sets) {
@@ -162,8 +162,9 @@ private slots:
             } else {
                 // N and the counts: the spinner's keyboard steps, one at a time.
                 Spinner* spinner = name == QStringLiteral("N")
-                    ? window.controls().get<Spinner>(QStringLiteral("VScroll1_4"))
-                    : window.parts().controls().get<Spinner>(QStringLiteral("VScroll1_%1").arg(counts.indexOf(name)));
+                                       ? window.controls().get<Spinner>(QStringLiteral("VScroll1_4"))
+                                       : window.parts().controls().get<Spinner>(
+                                           QStringLiteral("VScroll1_%1").arg(counts.indexOf(name)));
                 QVERIFY(spinner);
                 const int target = text.toInt();
                 while (spinner->value() != target)

@@ -21,16 +21,16 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         const std::pair<const char*, const char*> buttons[] = {
-            {"Form1", "Calcb"},       {"Form1", "kantyouTool"}, {"Form1", "InpB"},         {"Form1", "Command1"},
-            {"Form1", "alclsCB"},     {"parts", "Command3"},    {"kakudai", "Command1"},   {"kakudai", "Command2"},
+            {"Form1", "Calcb"},       {"Form1", "kantyouTool"}, {"Form1", "InpB"},       {"Form1", "Command1"},
+            {"Form1", "alclsCB"},     {"parts", "Command3"},    {"kakudai", "Command1"}, {"kakudai", "Command2"},
             {"frmsttik", "Command1"}, {"frmsttik", "Command2"},
         };
         for (const auto& [window, button] : buttons) {
             QTest::addRow("%s.%s Return", window, button)
                 << QString::fromLatin1(window) << QString::fromLatin1(button) << int(Qt::Key_Return) << 0;
-            QTest::addRow("%s.%s keypad Enter", window, button) << QString::fromLatin1(window)
-                                                                 << QString::fromLatin1(button) << int(Qt::Key_Enter)
-                                                                 << int(Qt::KeypadModifier);
+            QTest::addRow("%s.%s keypad Enter", window, button)
+                << QString::fromLatin1(window) << QString::fromLatin1(button) << int(Qt::Key_Enter)
+                << int(Qt::KeypadModifier);
         }
     }
     void enterPressesTheFocusedButton()

@@ -3,8 +3,8 @@
 
 #include "shared/fixture_files.h"
 #include "shared/reference_case.h"
-#include "support/form1_fixture.h"
 #include "support/case_texts.h"
+#include "support/form1_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
 #include "windows/app_state.h"

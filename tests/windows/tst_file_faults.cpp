@@ -5,9 +5,9 @@
 
 #include "shared/fixture_files.h"
 #include "shared/reference_case.h"
-#include "support/form1_fixture.h"
 #include "shared/unprivileged.h"
 #include "support/case_texts.h"
+#include "support/form1_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "windows/app_state.h"
 #include "windows/form1.h"
@@ -48,7 +48,8 @@ QString Fixture(const char* name) { return FixturePath(QLatin1String(name)); }
 struct Program : Form1Fixture {
     QString previous;
 
-    explicit Program(const QString& folder) : previous(folder + QStringLiteral("/previous.txt"))
+    explicit Program(const QString& folder)
+        : previous(folder + QStringLiteral("/previous.txt"))
     {
         window.show();
         auto text = [this](const char* name) { return get<QLineEdit>(QLatin1String(name)); };
@@ -81,10 +82,11 @@ struct Untouched {
     QByteArray previous;
 
     explicit Untouched(Program& program)
-        : texts(CaseTexts(program.window)), caption(program.window.windowTitle()), modified(program.state.modified),
+        : texts(CaseTexts(program.window)),
+          caption(program.window.windowTitle()),
+          modified(program.state.modified),
           previous(ReadBytes(program.previous))
-    {
-    }
+    {}
 };
 
 // A failure told as the program tells it: one message, the error icon, in
@@ -141,7 +143,7 @@ std::unique_ptr<QProcess> HoldOpen(const QString& path)
 bool HeldBy(const QProcess& holder, const QString& path)
 {
     return QFileInfo(QStringLiteral("/proc/%1/fd/0").arg(holder.processId())).symLinkTarget()
-        == QFileInfo(path).canonicalFilePath();
+           == QFileInfo(path).canonicalFilePath();
 }
 
 }  // namespace
@@ -202,9 +204,9 @@ private slots:
         } else {
             if (setting == u"read-only")
                 WriteBytes(target, OldContent);
-            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                           | QFileDevice::ExeOther
-                                           | (setting == u"read-only" ? QFileDevice::WriteOther : QFileDevice::Permissions()));
+            QFile::setPermissions(
+                dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther
+                         | (setting == u"read-only" ? QFileDevice::WriteOther : QFileDevice::Permissions()));
             if (setting == u"read-only")
                 QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadOther);
         }
@@ -333,7 +335,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const QString message = program.dialogs.lastText();
-        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)) && message.contains(QStringLiteral(" %1 文字まで").arg(limit)),
+        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line))
+                     && message.contains(QStringLiteral(" %1 文字まで").arg(limit)),
                  qPrintable(message));
         CheckUntouched(program, before);
     }

@@ -33,8 +33,8 @@ QString referenceCaseReport()
            + QStringLiteral("レイノルズ数 \uFF1D 25642.E+00\r\n")
            + QStringLiteral("摩擦頭損失  \uFF1D    3.83E+00   J/kg\r\n") + blank10 + u'\u3000' + blank10
            + QStringLiteral("( 3.90E-01   kgf\u30FBm/kg)\r\n")
-           + QStringLiteral("圧力損失     \uFF1D    3.83E+00  kPa\r\n") + QString(8, u' ') + QStringLiteral("\u3000\u3000")
-           + blank10 + QStringLiteral("( 3.90E-02   kgf/cm2)");
+           + QStringLiteral("圧力損失     \uFF1D    3.83E+00  kPa\r\n") + QString(8, u' ')
+           + QStringLiteral("\u3000\u3000") + blank10 + QStringLiteral("( 3.90E-02   kgf/cm2)");
 }
 
 }  // namespace
@@ -63,9 +63,8 @@ void TestForm1::startsWithItsInitialTexts()
     Form1Fixture f;
     QVERIFY(f.open());
     const std::pair<const char*, const char*> initial[] = {
-        {"TextD", "1"},    {"Text2", "1"}, {"Combo2", "0.001"}, {"Textden", "1000"},
-        {"Textvis", "1"},  {"TextV", "0.5"}, {"TextH", "0"},    {"honsu", "0"},
-        {"Combo1", ""},    {"Text3", ""},
+        {"TextD", "1"},   {"Text2", "1"}, {"Combo2", "0.001"}, {"Textden", "1000"}, {"Textvis", "1"},
+        {"TextV", "0.5"}, {"TextH", "0"}, {"honsu", "0"},      {"Combo1", ""},      {"Text3", ""},
     };
     for (const auto& [name, text] : initial)
         QVERIFY2(f.text(QLatin1String(name)) == QLatin1String(text), name);
@@ -105,19 +104,29 @@ void TestForm1::refusedRun_data()
     QTest::addColumn<QString>("focus");
 
     const QString empty;
-    QTest::newRow("roughness empty") << Edits{{"Combo2", empty}} << false << "e" << "Combo2";
-    QTest::newRow("diameter empty") << Edits{{"TextD", empty}} << false << "D" << "TextD";
-    QTest::newRow("diameter not a number") << Edits{{"TextD", "x27.6"}} << false << "D" << "TextD";
-    QTest::newRow("length empty") << Edits{{"Text2", empty}} << false << "L" << "Text2";
-    QTest::newRow("density empty") << Edits{{"Textden", empty}} << false << "ρ" << "Textden";
-    QTest::newRow("viscosity empty") << Edits{{"Textvis", empty}} << false << "μ" << "Textvis";
-    QTest::newRow("flow empty") << Edits{{"TextV", empty}} << false << "V" << "TextV";
-    QTest::newRow("flow zero") << Edits{{"TextV", "0"}} << false << "V" << "TextV";
-    QTest::newRow("tubes zero with multi-tube on") << Edits{} << true << "N" << "VScroll1_4";
+    QTest::newRow("roughness empty") << Edits{{"Combo2", empty}} << false << "e"
+                                     << "Combo2";
+    QTest::newRow("diameter empty") << Edits{{"TextD", empty}} << false << "D"
+                                    << "TextD";
+    QTest::newRow("diameter not a number") << Edits{{"TextD", "x27.6"}} << false << "D"
+                                           << "TextD";
+    QTest::newRow("length empty") << Edits{{"Text2", empty}} << false << "L"
+                                  << "Text2";
+    QTest::newRow("density empty") << Edits{{"Textden", empty}} << false << "ρ"
+                                   << "Textden";
+    QTest::newRow("viscosity empty") << Edits{{"Textvis", empty}} << false << "μ"
+                                     << "Textvis";
+    QTest::newRow("flow empty") << Edits{{"TextV", empty}} << false << "V"
+                                << "TextV";
+    QTest::newRow("flow zero") << Edits{{"TextV", "0"}} << false << "V"
+                               << "TextV";
+    QTest::newRow("tubes zero with multi-tube on") << Edits{} << true << "N"
+                                                   << "VScroll1_4";
     QTest::newRow("everything empty: roughness first")
-        << Edits{{"TextD", empty}, {"Text2", empty}, {"Combo2", empty}, {"Textden", empty},
-                 {"Textvis", empty}, {"TextV", empty}}
-        << true << "e" << "Combo2";
+        << Edits{{"TextD", empty},   {"Text2", empty},   {"Combo2", empty},
+                 {"Textden", empty}, {"Textvis", empty}, {"TextV", empty}}
+        << true << "e"
+        << "Combo2";
 }
 
 void TestForm1::refusedRun()
@@ -197,17 +206,28 @@ void TestForm1::spinnerArrows_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("density lower") << 0 << "Textden" << "" << true << "1050" << 1050;
-    QTest::newRow("density lower replaces a typed text") << 0 << "Textden" << "998" << true << "1050" << 1050;
-    QTest::newRow("density upper") << 0 << "Textden" << "" << false << "950" << 950;
-    QTest::newRow("viscosity lower") << 1 << "Textvis" << "" << true << "2" << 2;
-    QTest::newRow("viscosity upper at its minimum") << 1 << "Textvis" << "3" << false << "3" << 1;
-    QTest::newRow("flow lower") << 2 << "TextV" << "" << true << "1" << 10;
-    QTest::newRow("flow upper at its minimum keeps a typed text") << 2 << "TextV" << "2.5" << false << "2.5" << 5;
-    QTest::newRow("height lower") << 3 << "TextH" << "-2" << true << "1" << 1;
-    QTest::newRow("height upper at its minimum") << 3 << "TextH" << "-2" << false << "-2" << 0;
-    QTest::newRow("tubes lower") << 4 << "honsu" << "" << true << "1" << 1;
-    QTest::newRow("tubes upper at its minimum") << 4 << "honsu" << "" << false << "0" << 0;
+    QTest::newRow("density lower") << 0 << "Textden"
+                                   << "" << true << "1050" << 1050;
+    QTest::newRow("density lower replaces a typed text") << 0 << "Textden"
+                                                         << "998" << true << "1050" << 1050;
+    QTest::newRow("density upper") << 0 << "Textden"
+                                   << "" << false << "950" << 950;
+    QTest::newRow("viscosity lower") << 1 << "Textvis"
+                                     << "" << true << "2" << 2;
+    QTest::newRow("viscosity upper at its minimum") << 1 << "Textvis"
+                                                    << "3" << false << "3" << 1;
+    QTest::newRow("flow lower") << 2 << "TextV"
+                                << "" << true << "1" << 10;
+    QTest::newRow("flow upper at its minimum keeps a typed text") << 2 << "TextV"
+                                                                  << "2.5" << false << "2.5" << 5;
+    QTest::newRow("height lower") << 3 << "TextH"
+                                  << "-2" << true << "1" << 1;
+    QTest::newRow("height upper at its minimum") << 3 << "TextH"
+                                                 << "-2" << false << "-2" << 0;
+    QTest::newRow("tubes lower") << 4 << "honsu"
+                                 << "" << true << "1" << 1;
+    QTest::newRow("tubes upper at its minimum") << 4 << "honsu"
+                                                << "" << false << "0" << 0;
 }
 
 void TestForm1::spinnerArrows()
@@ -242,8 +262,8 @@ void TestForm1::spinnerKeys_data()
 
     // TextV holds a typed "7" first, so that a key that moves nothing shows.
     QTest::newRow("page down") << QList<int>{Qt::Key_PageDown} << "0.6";
-    QTest::newRow("page down twice, page up") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}
-                                              << "0.6";
+    QTest::newRow("page down twice, page up")
+        << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp} << "0.6";
     QTest::newRow("page up at the minimum") << QList<int>{Qt::Key_PageUp} << "7";
     QTest::newRow("down arrow") << QList<int>{Qt::Key_Down} << "1";
     QTest::newRow("up arrow at the minimum") << QList<int>{Qt::Key_Up} << "7";

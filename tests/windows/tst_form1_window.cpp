@@ -1,8 +1,8 @@
 // The main window as a whole: what the two options show, hide, enable and
 // disable, the window's frame, the tab order, and closing it.
 
-#include "support/tab_walk.h"
 #include "support/form1_fixture.h"
+#include "support/tab_walk.h"
 
 #include "windows/controls/check_box.h"
 #include "windows/controls/spinner.h"
@@ -94,8 +94,7 @@ void TestForm1Window::optionsByClicks_data()
     QTest::newRow("multi-tube on and off") << QStringList{multi, multi} << false << false << true << true;
     QTest::newRow("static mixer on and off") << QStringList{mixer, mixer} << false << false << true << true;
     QTest::newRow("both, then multi-tube off") << QStringList{multi, mixer, multi} << false << true << false << false;
-    QTest::newRow("both, then static mixer off") << QStringList{multi, mixer, mixer} << true << false << false
-                                                 << true;
+    QTest::newRow("both, then static mixer off") << QStringList{multi, mixer, mixer} << true << false << false << true;
 }
 
 void TestForm1Window::optionsByClicks()
@@ -225,11 +224,10 @@ void TestForm1Window::tabOrder_data()
     QTest::addColumn<bool>("showAll");
     QTest::addColumn<QStringList>("order");
 
-    const QStringList all = {"Combo1",     "Text2",      "kantyouTool", "Combo2",     "Textden",  "VScroll1_0",
-                             "Textvis",    "VScroll1_1", "TextV",       "VScroll1_2", "TextH",    "VScroll1_3",
-                             "kakudaiCB",  "Calcb",      "fileclose",   "Text3",      "Check1_0", "Check1_1",
-                             "VScroll1_4", "InpB",       "Bsttik",      "List1",      "clsCB",    "alclsCB",
-                             "Command1",   "TextD"};
+    const QStringList all = {"Combo1",     "Text2", "kantyouTool", "Combo2",   "Textden",    "VScroll1_0", "Textvis",
+                             "VScroll1_1", "TextV", "VScroll1_2",  "TextH",    "VScroll1_3", "kakudaiCB",  "Calcb",
+                             "fileclose",  "Text3", "Check1_0",    "Check1_1", "VScroll1_4", "InpB",       "Bsttik",
+                             "List1",      "clsCB", "alclsCB",     "Command1", "TextD"};
     QTest::newRow("every control shown") << true << all;
     QStringList started = all;
     started.removeAll(QStringLiteral("VScroll1_4"));

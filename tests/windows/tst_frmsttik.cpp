@@ -1,8 +1,8 @@
 // The static mixer window driven as a user drives it: row clicks, typing,
 // the two buttons; messages answered by ScriptedDialogs.
 
-#include "support/tab_walk.h"
 #include "support/scripted_dialogs.h"
+#include "support/tab_walk.h"
 #include "support/typing.h"
 #include "windows/frmsttik.h"
 #include "windows/startup.h"
@@ -137,13 +137,17 @@ void TestFrmsttik::columnsStandUnderHeadings()
     const QFontMetrics metrics(f.list()->font());
     // Item views set the text off by the focus frame margin and one pixel.
     const int margin = f.list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.list()) + 1;
-    const int origin = f.list()->viewport()->mapTo(&f.window, f.list()->visualItemRect(f.list()->item(0)).topLeft()).x() + margin;
+    const int origin =
+        f.list()->viewport()->mapTo(&f.window, f.list()->visualItemRect(f.list()->item(0)).topLeft()).x() + margin;
     const QRect headingBox = f.window.controls().widget(heading)->geometry();
     const int left = origin + metrics.horizontalAdvance(widest.left(first - 1));
     const int right = origin + metrics.horizontalAdvance(widest.left(last));
     QVERIFY2(left >= headingBox.left() && right <= headingBox.right(),
              qPrintable(QStringLiteral("column %1..%2 px under heading %3..%4 px")
-                            .arg(left).arg(right).arg(headingBox.left()).arg(headingBox.right())));
+                            .arg(left)
+                            .arg(right)
+                            .arg(headingBox.left())
+                            .arg(headingBox.right())));
 }
 
 namespace {
@@ -153,8 +157,8 @@ void AddCatalogueRow(int n, const char* inch, const char* schedule, std::array<c
     Fields texts;
     for (int i = 0; i < 5; ++i)
         texts[i] = QLatin1String(values[i]);
-    QTest::addRow("row %d: %s B sch %s", n, inch, schedule) << n << QString(QLatin1String(inch))
-                                                             << QString(QLatin1String(schedule)) << texts;
+    QTest::addRow("row %d: %s B sch %s", n, inch, schedule)
+        << n << QString(QLatin1String(inch)) << QString(QLatin1String(schedule)) << texts;
 }
 
 }  // namespace
@@ -256,8 +260,8 @@ void TestFrmsttik::focusOrder()
     // The window opens at the head of its order.
     QCOMPARE(QApplication::focusWidget(), f.field(0));
     const QStringList order = QStringList{FocusedObjectName()} + TabWalk(8);
-    QCOMPARE(order, (QStringList{"Text1_0", "Text1_1", "Text1_2", "Text1_3", "List1", "Text1_4", "Command1",
-                                 "Command2", "Text1_0"}));
+    QCOMPARE(order, (QStringList{"Text1_0", "Text1_1", "Text1_2", "Text1_3", "List1", "Text1_4", "Command1", "Command2",
+                                 "Text1_0"}));
 }
 
 void TestFrmsttik::enterRightAfterCreationIsRefused()

@@ -1,7 +1,7 @@
 // The expansion and contraction window, driven with the mouse and keyboard.
 
-#include "support/tab_walk.h"
 #include "support/scripted_dialogs.h"
+#include "support/tab_walk.h"
 #include "windows/controls/list_combo.h"
 #include "windows/controls/text_box.h"
 #include "windows/kakudai.h"
@@ -44,10 +44,7 @@ struct Fixture {
 
     TextBox* field(int k) const { return window.controls().get<TextBox>(QStringLiteral("Text1_%1").arg(k)); }
     ListCombo* list() const { return window.controls().get<ListCombo>(QStringLiteral("Combo1")); }
-    QPushButton* button(const char* name) const
-    {
-        return window.controls().get<QPushButton>(QLatin1String(name));
-    }
+    QPushButton* button(const char* name) const { return window.controls().get<QPushButton>(QLatin1String(name)); }
 
     void click(int k) { QTest::mouseClick(field(k), Qt::LeftButton); }
     void press(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
@@ -171,10 +168,8 @@ void TestKakudai::okChecksPairsInOrder_data()
     QTest::newRow("narrow 50 to marker+blank") << Entries{{10, "50"}, {15, markerBlank}} << pass;
     QTest::newRow("narrow marker test first") << Entries{{10, "-5"}, {15, Marker}} << MarkerAfter;
 
-    QTest::newRow("expansion pair 3 before contraction pair 0")
-        << Entries{{15, "30"}, {3, "50"}} << NotWidened;
-    QTest::newRow("pair 0 size test before pair 1 marker test")
-        << Entries{{0, "50"}, {1, Marker}} << NotWidened;
+    QTest::newRow("expansion pair 3 before contraction pair 0") << Entries{{15, "30"}, {3, "50"}} << NotWidened;
+    QTest::newRow("pair 0 size test before pair 1 marker test") << Entries{{0, "50"}, {1, Marker}} << NotWidened;
     QTest::newRow("contraction pair 0 size test before pair 1 marker test")
         << Entries{{15, "30"}, {11, "50"}, {16, Marker}} << NotNarrowed;
 }

@@ -23,7 +23,10 @@ FrmAbout* openAbout(Form1Fixture& f)
     return f.window.about();
 }
 
-QString aboutText(FrmAbout* about, const char* name) { return ShownText(about->controls().widget(QLatin1String(name))); }
+QString aboutText(FrmAbout* about, const char* name)
+{
+    return ShownText(about->controls().widget(QLatin1String(name)));
+}
 
 }  // namespace
 
@@ -56,13 +59,27 @@ void TestMenus::menuItems_data()
     QTest::addColumn<QString>("caption");  // empty for a separator
     QTest::addColumn<QKeySequence>("shortcut");
 
-    QTest::newRow("open") << "ファイル(&F)" << "mnufileopen" << "開く(&O)..." << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("save") << "ファイル(&F)" << "mnufilesave" << "保存(&S)" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("file separator") << "ファイル(&F)" << "mnufileline" << "" << QKeySequence();
-    QTest::newRow("exit") << "ファイル(&F)" << "mnufileclose" << "終了(&X)" << QKeySequence(Qt::CTRL | Qt::Key_X);
-    QTest::newRow("help") << "ヘルプ(&H)" << "menuhelpopen" << "ヘルプ(&H)" << QKeySequence(Qt::CTRL | Qt::Key_H);
-    QTest::newRow("help separator") << "ヘルプ(&H)" << "mnuhelpline" << "" << QKeySequence();
-    QTest::newRow("version") << "ヘルプ(&H)" << "version" << "バージョン(&V)" << QKeySequence(Qt::CTRL | Qt::Key_V);
+    QTest::newRow("open") << "ファイル(&F)"
+                          << "mnufileopen"
+                          << "開く(&O)..." << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save") << "ファイル(&F)"
+                          << "mnufilesave"
+                          << "保存(&S)" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("file separator") << "ファイル(&F)"
+                                    << "mnufileline"
+                                    << "" << QKeySequence();
+    QTest::newRow("exit") << "ファイル(&F)"
+                          << "mnufileclose"
+                          << "終了(&X)" << QKeySequence(Qt::CTRL | Qt::Key_X);
+    QTest::newRow("help") << "ヘルプ(&H)"
+                          << "menuhelpopen"
+                          << "ヘルプ(&H)" << QKeySequence(Qt::CTRL | Qt::Key_H);
+    QTest::newRow("help separator") << "ヘルプ(&H)"
+                                    << "mnuhelpline"
+                                    << "" << QKeySequence();
+    QTest::newRow("version") << "ヘルプ(&H)"
+                             << "version"
+                             << "バージョン(&V)" << QKeySequence(Qt::CTRL | Qt::Key_V);
 }
 
 void TestMenus::menuItems()
@@ -145,7 +162,7 @@ void TestMenus::shortcutsWinInTextBoxes()
     QStringList titles;
     for (const FileDialogRequest& request : f.dialogs.fileRequests)
         titles << request.title;
-    const QStringList expectedTitles = effect == QLatin1String("save")   ? QStringList{QStringLiteral("保存")}
+    const QStringList expectedTitles = effect == QLatin1String("save") ? QStringList{QStringLiteral("保存")}
                                        : effect == QLatin1String("open") ? QStringList{QStringLiteral("ファイルを開く")}
                                                                          : QStringList{};
     QCOMPARE(titles, expectedTitles);

@@ -42,7 +42,8 @@ namespace {
 // While the watcher lets go, its own reader keeps any open from blocking.
 class PipeWatch {
 public:
-    explicit PipeWatch(const QString& path) : path_(QFile::encodeName(path))
+    explicit PipeWatch(const QString& path)
+        : path_(QFile::encodeName(path))
     {
         made_ = ::mkfifo(path_.constData(), 0600) == 0;
         if (made_)
@@ -197,7 +198,8 @@ private slots:
             QTest::mouseClick(window.controls().get<QPushButton>(QStringLiteral("kantyouTool")), Qt::LeftButton);
             QVERIFY(window.parts().isVisible());
             (void)window.parts().grab();
-            QCOMPARE(window.parts().controls().get<QLabel>(QStringLiteral("Label12"))->text(), QString::fromLatin1(markup));
+            QCOMPARE(window.parts().controls().get<QLabel>(QStringLiteral("Label12"))->text(),
+                     QString::fromLatin1(markup));
         }
         QCoreApplication::processEvents();
         QVERIFY2(!pipe.opened(), "the <img> was loaded");
@@ -246,7 +248,8 @@ private slots:
         const int screenWidth = program.window.screen()->availableGeometry().width();
         QVERIFY2(seen.width <= screenWidth, qPrintable(QStringLiteral("%1 > %2").arg(seen.width).arg(screenWidth)));
         QVERIFY2(seen.text.contains(u'…'), qPrintable(seen.text));
-        QVERIFY2(seen.text.contains(dir.path().left(8)) && seen.text.contains(QStringLiteral("がありません。")), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(dir.path().left(8)) && seen.text.contains(QStringLiteral("がありません。")),
+                 qPrintable(seen.text));
         QVERIFY(!seen.text.contains(path));
     }
 };

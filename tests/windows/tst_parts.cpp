@@ -2,8 +2,8 @@
 // spinners and straight length, what they write into both windows, and enter
 // and cancel.
 
-#include "support/tab_walk.h"
 #include "support/form1_fixture.h"
+#include "support/tab_walk.h"
 
 #include "windows/controls/spinner.h"
 #include "windows/controls/text_box.h"
@@ -103,16 +103,23 @@ void TestParts::fittingsMakeTheLength_data()
     QTest::addColumn<QString>("straight");
     QTest::addColumn<QString>("length");
 
-    QTest::newRow("27.6 mm, two 90° elbows, one gate valve, 10 m")
-        << "27.6" << Counts{0, 2, 0, 0, 0, 1} << "10" << "11.39932";
+    QTest::newRow("27.6 mm, two 90° elbows, one gate valve, 10 m") << "27.6" << Counts{0, 2, 0, 0, 0, 1} << "10"
+                                                                   << "11.39932";
     QTest::newRow("52.9 mm, four 45° elbows, two tees, one globe valve, 25 m")
-        << "52.9" << Counts{4, 0, 0, 0, 2, 0, 1} << "25" << "50.392";
-    QTest::newRow("a gate valve in 100 mm adds 0.07 m") << "100" << Counts{0, 0, 0, 0, 0, 1} << "0" << "0.07";
-    QTest::newRow("one of every fitting in 10 mm") << "10" << Counts{1, 1, 1, 1, 1, 1, 1, 1} << "2" << "8.377";
-    QTest::newRow("no fittings: the straight length") << "27.6" << Counts{} << "12.5" << "12.5";
-    QTest::newRow("letters after the straight length") << "27.6" << Counts{} << "12m" << "12";
-    QTest::newRow("negative straight length") << "27.6" << Counts{0, 1} << "-3" << "-2.31";
-    QTest::newRow("non-numeric diameter adds nothing") << "x" << Counts{0, 2} << "5" << "5";
+        << "52.9" << Counts{4, 0, 0, 0, 2, 0, 1} << "25"
+        << "50.392";
+    QTest::newRow("a gate valve in 100 mm adds 0.07 m") << "100" << Counts{0, 0, 0, 0, 0, 1} << "0"
+                                                        << "0.07";
+    QTest::newRow("one of every fitting in 10 mm") << "10" << Counts{1, 1, 1, 1, 1, 1, 1, 1} << "2"
+                                                   << "8.377";
+    QTest::newRow("no fittings: the straight length") << "27.6" << Counts{} << "12.5"
+                                                      << "12.5";
+    QTest::newRow("letters after the straight length") << "27.6" << Counts{} << "12m"
+                                                       << "12";
+    QTest::newRow("negative straight length") << "27.6" << Counts{0, 1} << "-3"
+                                              << "-2.31";
+    QTest::newRow("non-numeric diameter adds nothing") << "x" << Counts{0, 2} << "5"
+                                                       << "5";
 }
 
 void TestParts::fittingsMakeTheLength()
@@ -283,12 +290,18 @@ void TestParts::cancelRestoresExactStraightLength_data()
 
     // One 90° elbow in 27.6 mm adds 0.69 m. The spinner takes the nearest
     // whole value in its range, halves to even.
-    QTest::newRow("whole") << "7" << "7" << 7 << "7.69";
-    QTest::newRow("a half") << "12.5" << "12.5" << 12 << "13.19";
-    QTest::newRow("a fraction above the half") << "12.7" << "12.7" << 13 << "13.39";
-    QTest::newRow("negative: spinner at its minimum") << "-3" << "-3" << 0 << "-2.31";
-    QTest::newRow("beyond the spinner's range") << "40000" << "40000" << 32767 << "40000.69";
-    QTest::newRow("not a number counts as 0") << "abc" << "0" << 0 << "0.69";
+    QTest::newRow("whole") << "7"
+                           << "7" << 7 << "7.69";
+    QTest::newRow("a half") << "12.5"
+                            << "12.5" << 12 << "13.19";
+    QTest::newRow("a fraction above the half") << "12.7"
+                                               << "12.7" << 13 << "13.39";
+    QTest::newRow("negative: spinner at its minimum") << "-3"
+                                                      << "-3" << 0 << "-2.31";
+    QTest::newRow("beyond the spinner's range") << "40000"
+                                                << "40000" << 32767 << "40000.69";
+    QTest::newRow("not a number counts as 0") << "abc"
+                                              << "0" << 0 << "0.69";
 }
 
 void TestParts::cancelRestoresExactStraightLength()

@@ -34,10 +34,7 @@ using namespace windows;
 namespace {
 
 struct Program : Form1Fixture {
-    void type(const char* name, const QString& text) const
-    {
-        RetypeText(get<QLineEdit>(name), text);
-    }
+    void type(const char* name, const QString& text) const { RetypeText(get<QLineEdit>(name), text); }
     void click(const char* name) { press(QLatin1String(name)); }
     bool calculateEnabled() const { return get<QPushButton>("Calcb")->isEnabled(); }
     QStringList list() const { return ResultsList(window); }
@@ -86,8 +83,7 @@ private slots:
         QTest::addColumn<double>("areaLoss");     // J/kg
         QTest::newRow("expansion into a wider pipe and into a tank")
             << QStringList{"0", "16.1", "5", "27.6", "1", "16.1", "6", "無限大"} << 0.334337;
-        QTest::newRow("contraction from a wider pipe")
-            << QStringList{"10", "27.6", "15", "16.1"} << 0.0768410;
+        QTest::newRow("contraction from a wider pipe") << QStringList{"10", "27.6", "15", "16.1"} << 0.0768410;
         QTest::newRow("contraction from a tank") << QStringList{"10", "無限大", "15", "16.1"} << 0.116475;
     }
     void plainRouteAddsExpansionsAndContractions()
@@ -134,7 +130,8 @@ private slots:
         QVERIFY(program.calculateEnabled());
 
         program.click("Calcb");
-        QCOMPARE(program.dialogs.lastText(), QStringLiteral("スタティックの設定が正しくありません\r\n再入力してください。"));
+        QCOMPARE(program.dialogs.lastText(),
+                 QStringLiteral("スタティックの設定が正しくありません\r\n再入力してください。"));
         QCOMPARE(program.dialogs.shown.last().icon, MessageIcon::Error);
         QVERIFY(program.list().isEmpty());
         QVERIFY(program.report().isEmpty());
@@ -198,8 +195,8 @@ private slots:
 
         float Re = 0, u = 0;
         const float friction = frictionLoss(0.5f, 0.0158f, 0.154f, Re, u);
-        const float factor = calc::MixerFactor(Re, {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"),
-                                                    QStringLiteral(" 40.7")}).factor;
+        const float factor =
+            calc::MixerFactor(Re, {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")}).factor;
         QCOMPARE(program.report().split(QStringLiteral("\r\n")).at(1),
                  calc::FormatScientific(u, QStringLiteral("流 　速　  　　＝    0.00E+00   ｍ/ｓ")));
         QCOMPARE(program.list().constFirst(), calc::NumberText(static_cast<float>(friction * factor)));

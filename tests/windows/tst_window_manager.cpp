@@ -11,12 +11,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
@@ -48,9 +48,9 @@ public:
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 return QStringLiteral("%1 is not installed (scripts/setup.sh installs it)").arg(QLatin1String(tool));
         // -displayfd picks a free display and writes its number to stdout.
-        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
+        xvfb_.start(QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QByteArray number;
         while (!number.contains('\n') && xvfb_.waitForReadyRead(10000))
             number += xvfb_.readAllStandardOutput();
@@ -97,7 +97,8 @@ public:
     // The close request of the window's close box.
     bool requestClose(const QWidget& window) const
     {
-        return run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window.winId())})
+        return run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window.winId())})
                == 0;
     }
 

@@ -2,7 +2,8 @@
 
 namespace windows {
 
-CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
+CheckBox::CheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent)
 {
     setTristate(true);
     connect(this, &QCheckBox::stateChanged, this, [this] { emit valueChanged(value()); });
@@ -11,12 +12,9 @@ CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption,
 int CheckBox::value() const
 {
     switch (checkState()) {
-    case Qt::Unchecked:
-        return 0;
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
+    case Qt::Unchecked: return 0;
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
     }
     return 0;
 }
@@ -24,17 +22,10 @@ int CheckBox::value() const
 bool CheckBox::trySetValue(int value)
 {
     switch (value) {
-    case 0:
-        setCheckState(Qt::Unchecked);
-        return true;
-    case 1:
-        setCheckState(Qt::Checked);
-        return true;
-    case 2:
-        setCheckState(Qt::PartiallyChecked);
-        return true;
-    default:
-        return false;
+    case 0: setCheckState(Qt::Unchecked); return true;
+    case 1: setCheckState(Qt::Checked); return true;
+    case 2: setCheckState(Qt::PartiallyChecked); return true;
+    default: return false;
     }
 }
 

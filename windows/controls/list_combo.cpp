@@ -5,7 +5,11 @@
 
 namespace windows {
 
-ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) { setMaxVisibleItems(12); }
+ListCombo::ListCombo(QWidget* parent)
+    : QComboBox(parent)
+{
+    setMaxVisibleItems(12);
+}
 
 void ListCombo::setItems(const QStringList& items)
 {

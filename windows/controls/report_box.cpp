@@ -6,7 +6,8 @@
 
 namespace windows {
 
-ReportBox::ReportBox(QWidget* parent) : QTextEdit(parent)
+ReportBox::ReportBox(QWidget* parent)
+    : QTextEdit(parent)
 {
     setAcceptRichText(false);
     document()->setDocumentMargin(1);

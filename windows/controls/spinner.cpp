@@ -35,28 +35,14 @@ void Spinner::keyPressEvent(QKeyEvent* event)
     // The minimum is at the top, so "up" keys lower the value.
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left:
-        triggerAction(SliderSingleStepSub);
-        break;
+    case Qt::Key_Left: triggerAction(SliderSingleStepSub); break;
     case Qt::Key_Down:
-    case Qt::Key_Right:
-        triggerAction(SliderSingleStepAdd);
-        break;
-    case Qt::Key_PageUp:
-        triggerAction(SliderPageStepSub);
-        break;
-    case Qt::Key_PageDown:
-        triggerAction(SliderPageStepAdd);
-        break;
-    case Qt::Key_Home:
-        triggerAction(SliderToMinimum);
-        break;
-    case Qt::Key_End:
-        triggerAction(SliderToMaximum);
-        break;
-    default:
-        QScrollBar::keyPressEvent(event);
-        return;
+    case Qt::Key_Right: triggerAction(SliderSingleStepAdd); break;
+    case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
+    case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
+    case Qt::Key_Home: triggerAction(SliderToMinimum); break;
+    case Qt::Key_End: triggerAction(SliderToMaximum); break;
+    default: QScrollBar::keyPressEvent(event); return;
     }
     event->accept();
 }

@@ -32,8 +32,8 @@ void PaintTightly(QLabel* label)
         line.setPosition(QPointF(0, top + i * em + EmBoxAscent * em - line.ascent()));
     }
     QPainter painter(label);
-    painter.setPen(label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                          label->foregroundRole()));
+    painter.setPen(
+        label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled, label->foregroundRole()));
     layout.draw(&painter, QPointF(box.left(), 0));
 }
 

@@ -17,4 +17,3 @@ struct ToolRun {
 // input; stdoutFile, when given, takes the standard output instead of a pipe.
 ToolRun RunTool(const QStringList& arguments, const QString& dir, const QByteArray& input = QByteArray(),
                 const QString& stdoutFile = QString(), const QString& program = QStringLiteral(QUELMAR_CALC_BINARY));
-

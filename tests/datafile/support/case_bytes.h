@@ -15,4 +15,3 @@ QStringList FreshCaseLines();
 QByteArray Cp932File(const QStringList& lines, const QByteArray& lineEnd = QByteArrayLiteral("\r\n"));
 // The lines of code page 932 bytes split at CR LF; nothing after a final CR LF.
 QStringList Cp932Lines(const QByteArray& bytes);
-

@@ -7,10 +7,10 @@
 
 #include <QLatin1StringView>
 
+using datafile::ArrayField;
+using datafile::ButtonId;
 using datafile::Field;
 using datafile::SpinnerId;
-using datafile::ButtonId;
-using datafile::ArrayField;
 
 namespace {
 
@@ -18,33 +18,22 @@ constexpr int Int16Maximum = 32767;
 constexpr Field LastField = Field::FrmsttikText1_4;
 
 // The labels' fixed captions. A wide blank is written \u3000.
-const QStringList MainCaptions = {
-        QStringLiteral("管  内  径     \u3000Ｄ\u3000[mm]"),
-        QStringLiteral("有効管長        L   [m]\u3000\u3000"),
-        QStringLiteral("管の粗滑度     e   [mm]"),
-        QStringLiteral("流体密度\u3000\u3000ρ  [kg/m3]\u3000\u3000"),
-        QStringLiteral("流体粘度\u3000\u3000\u3000\u3000μ\u3000[cP]"),
-        QStringLiteral("流体流量 \u3000 V   [m3/hr]"),
-        QStringLiteral("垂直方向高さ\u3000 H  [m]"),
-        QStringLiteral("多管式本数:N"),
-        QStringLiteral("スタティックミキサー")};
+const QStringList MainCaptions = {QStringLiteral("管  内  径     \u3000Ｄ\u3000[mm]"),
+                                  QStringLiteral("有効管長        L   [m]\u3000\u3000"),
+                                  QStringLiteral("管の粗滑度     e   [mm]"),
+                                  QStringLiteral("流体密度\u3000\u3000ρ  [kg/m3]\u3000\u3000"),
+                                  QStringLiteral("流体粘度\u3000\u3000\u3000\u3000μ\u3000[cP]"),
+                                  QStringLiteral("流体流量 \u3000 V   [m3/hr]"),
+                                  QStringLiteral("垂直方向高さ\u3000 H  [m]"),
+                                  QStringLiteral("多管式本数:N"),
+                                  QStringLiteral("スタティックミキサー")};
 const QStringList PartsCaptions = {
-        QStringLiteral("４５゜エルボ"),
-        QStringLiteral("９０゜エルボ"),
-        QStringLiteral("９０゜ベンド"),
-        QStringLiteral("クロス"),
-        QStringLiteral("ティーズ"),
-        QStringLiteral("仕切弁（全開）"),
-        QStringLiteral("玉形弁（全開）"),
-        QStringLiteral("アングル弁(全開）"),
-        QStringLiteral("総配管長さ [m]")};
+    QStringLiteral("４５゜エルボ"),   QStringLiteral("９０゜エルボ"),      QStringLiteral("９０゜ベンド"),
+    QStringLiteral("クロス"),         QStringLiteral("ティーズ"),          QStringLiteral("仕切弁（全開）"),
+    QStringLiteral("玉形弁（全開）"), QStringLiteral("アングル弁(全開）"), QStringLiteral("総配管長さ [m]")};
 const QString Label11Caption = QStringLiteral("有効管長 L [m]");
-const QStringList MixerCaptions = {
-        QStringLiteral("内径(mm)"),
-        QStringLiteral("モジュール長さ(m)"),
-        QStringLiteral("KOL"),
-        QStringLiteral("K'OL"),
-        QStringLiteral("KOT")};
+const QStringList MixerCaptions = {QStringLiteral("内径(mm)"), QStringLiteral("モジュール長さ(m)"),
+                                   QStringLiteral("KOL"), QStringLiteral("K'OL"), QStringLiteral("KOT")};
 
 Field At(Field first, int index) { return ArrayField(first, index); }
 
@@ -143,7 +132,8 @@ int FakeCaseFields::spinnerMaximum(SpinnerId) const { return Int16Maximum; }
 
 void FakeCaseFields::setEnabled(ButtonId button, bool enabled)
 {
-    log_ << QStringLiteral("enabled %1=%2").arg(ButtonName(button), enabled ? QStringLiteral("true") : QStringLiteral("false"));
+    log_ << QStringLiteral("enabled %1=%2")
+                .arg(ButtonName(button), enabled ? QStringLiteral("true") : QStringLiteral("false"));
     enabled_[button] = enabled;
 }
 
@@ -171,9 +161,9 @@ QString FakeCaseFields::FieldName(Field field)
         const char* name;
     };
     static const Array arrays[] = {
-        {Field::Form1Label2_0, 9, "Label2"},          {Field::Check1_0, 2, "Check1"},
-        {Field::PartsLabel1_0, 9, "parts.Label1"},    {Field::PartsLabel2_0, 8, "parts.Label2"},
-        {Field::KakudaiText1_0, 20, "kakudai.Text1"}, {Field::FrmsttikLabel1_0, 5, "frmsttik.Label1"},
+        {Field::Form1Label2_0, 9, "Label2"},           {Field::Check1_0, 2, "Check1"},
+        {Field::PartsLabel1_0, 9, "parts.Label1"},     {Field::PartsLabel2_0, 8, "parts.Label2"},
+        {Field::KakudaiText1_0, 20, "kakudai.Text1"},  {Field::FrmsttikLabel1_0, 5, "frmsttik.Label1"},
         {Field::FrmsttikText1_0, 5, "frmsttik.Text1"},
     };
     for (const Array& array : arrays) {
@@ -201,8 +191,9 @@ QString FakeCaseFields::FieldName(Field field)
 
 QString FakeCaseFields::SpinnerName(SpinnerId spinner)
 {
-    static const char* const names[] = {"Density",  "Viscosity", "Flow",     "Height",   "Tubes",    "Fitting0", "Fitting1",
-                                        "Fitting2", "Fitting3",  "Fitting4", "Fitting5", "Fitting6", "Fitting7", "StraightLength"};
+    static const char* const names[] = {"Density",  "Viscosity", "Flow",     "Height",        "Tubes",
+                                        "Fitting0", "Fitting1",  "Fitting2", "Fitting3",      "Fitting4",
+                                        "Fitting5", "Fitting6",  "Fitting7", "StraightLength"};
     return QLatin1StringView(names[static_cast<int>(spinner)]);
 }
 

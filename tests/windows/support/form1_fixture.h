@@ -38,7 +38,10 @@ inline void ClickLowerArrow(QScrollBar* bar)
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
 }
 
-inline void ClickUpperArrow(QScrollBar* bar) { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2)); }
+inline void ClickUpperArrow(QScrollBar* bar)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+}
 
 // Opens the list, highlights the item and takes it with Enter.
 inline void Pick(QComboBox* combo, const QString& item)

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-
-Instances::Instances(const QString& runtime) : runtime_(runtime.isEmpty() && fresh_.isValid() ? fresh_.path() : runtime)
+Instances::Instances(const QString& runtime)
+    : runtime_(runtime.isEmpty() && fresh_.isValid() ? fresh_.path() : runtime)
 {
     environment_ = QProcessEnvironment::systemEnvironment();
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
