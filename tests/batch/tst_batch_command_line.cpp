@@ -4,7 +4,7 @@
 #include "batch/case_outcome.h"
 #include "shared/fixture_files.h"
 
-#include "support/program_run.h"
+#include "support/run_tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +25,12 @@ const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zer
                                      // the window's straight-length box holds 10 characters, so the tool refuses 11
                                      "refused_long_straight_length.txt"};
 
-using Outcome = ProgramOutcome;
+using Outcome = ToolRun;
 
 // Runs the tool in dir, so that relative names print as given.
 Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir)
 {
-    return RunProgram(QStringLiteral(QUELMAR_CALC_BINARY), arguments, dir);
+    return RunTool(arguments, dir);
 }
 
 QByteArray Expected(const QString& fixture)

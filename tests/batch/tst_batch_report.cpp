@@ -3,7 +3,7 @@
 // back with pdftotext.
 
 #include "shared/fixture_files.h"
-#include "support/program_run.h"
+#include "support/run_tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +19,12 @@ namespace {
 const QString FixtureDir = FixturePath(QStringLiteral("batch"));
 const QStringList RouteFixtures = {"route_plain.txt", "route_multi.txt", "route_mixer.txt", "route_multi_mixer.txt"};
 
-using Outcome = ProgramOutcome;
+using Outcome = ToolRun;
 
 Outcome Run(const QString& program, const QStringList& arguments, const QString& dir = FixtureDir,
             int timeoutMs = 60000)
 {
-    return RunProgram(program, arguments, dir, timeoutMs);
+    return RunTool(arguments, dir, QByteArray(), QString(), program, timeoutMs);
 }
 
 Outcome RunCalc(const QStringList& arguments, const QString& dir = FixtureDir)

@@ -4,7 +4,7 @@
 #include <QProcess>
 
 ToolRun RunTool(const QStringList& arguments, const QString& dir, const QByteArray& input, const QString& stdoutFile,
-                const QString& program)
+                const QString& program, int timeoutMs)
 {
     QProcess process;
     process.setWorkingDirectory(dir);
@@ -14,8 +14,11 @@ ToolRun RunTool(const QStringList& arguments, const QString& dir, const QByteArr
     process.write(input);
     process.closeWriteChannel();
     ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
         return run;
+    }
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();

@@ -8,12 +8,14 @@
 #include <QStringList>
 
 struct ToolRun {
-    int exitCode = -1;  // -1: it did not end normally within a minute
+    int exitCode = -1;  // -1: it did not end normally in time
     QByteArray out;
     QByteArray err;
 };
 
 // Runs program (quelmar-calc unless given) in dir with input on its standard
 // input; stdoutFile, when given, takes the standard output instead of a pipe.
+// A program still running after timeoutMs is killed.
 ToolRun RunTool(const QStringList& arguments, const QString& dir, const QByteArray& input = QByteArray(),
-                const QString& stdoutFile = QString(), const QString& program = QStringLiteral(QUELMAR_CALC_BINARY));
+                const QString& stdoutFile = QString(), const QString& program = QStringLiteral(QUELMAR_CALC_BINARY),
+                int timeoutMs = 60000);
