@@ -28,10 +28,7 @@ const QStringList RefusedFixtures = {"refused_missing_d.txt", "refused_mixer_zer
 using Outcome = ToolRun;
 
 // Runs the tool in dir, so that relative names print as given.
-Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir)
-{
-    return RunTool(arguments, dir);
-}
+Outcome Run(const QStringList& arguments, const QString& dir = FixtureDir) { return RunTool(arguments, dir); }
 
 QByteArray Expected(const QString& fixture)
 {
