@@ -17,7 +17,7 @@
 #include <time.h>
 #include <unistd.h>
 
-static double now_ms(void)
+static double NowMs(void)
 {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    const double start = now_ms();
+    const double start = NowMs();
     pid_t child = fork();
     if (child == 0) {
         execvp(argv[1], argv + 1);
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         if (event.type == CreateNotify && !event.xcreatewindow.override_redirect)
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         else if (event.type == damage_event + XDamageNotify)
-            result = now_ms() - start;
+            result = NowMs() - start;
     }
     usleep(500 * 1000);
     char path[64];

@@ -79,7 +79,7 @@ private:
 
 // Runs the event loop until the window named has been painted; the paint of
 // its children is part of the same pass. False after two seconds without it.
-bool waitForPaint(const PaintWatch& watch)
+bool WaitForPaint(const PaintWatch& watch)
 {
     QElapsedTimer limit;
     limit.start();
@@ -92,14 +92,14 @@ bool waitForPaint(const PaintWatch& watch)
 }
 
 // Shows the main window and waits until it has been painted.
-bool showAndPaint(Form1& window)
+bool ShowAndPaint(Form1& window)
 {
     PaintWatch watch(window.objectName());
     window.show();
-    return waitForPaint(watch);
+    return WaitForPaint(watch);
 }
 
-double median(std::vector<double> values)
+double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -107,15 +107,15 @@ double median(std::vector<double> values)
 
 // Reports the median of hand-timed figures in milliseconds. QtTest prints as
 // many digits as the value has before its point, so it gets nanoseconds.
-void reportMedian(const std::vector<double>& milliseconds)
+void ReportMedian(const std::vector<double>& milliseconds)
 {
-    QTest::setBenchmarkResult(median(milliseconds) * 1e6, QTest::WalltimeNanoseconds);
+    QTest::setBenchmarkResult(Median(milliseconds) * 1e6, QTest::WalltimeNanoseconds);
 }
 
 // The first figure of each row in this process. QtTest runs a benchmark
 // function once to warm up before the run it reports, so the first figure
 // comes from that earlier run.
-double firstInProcess(const std::vector<double>& milliseconds)
+double FirstInProcess(const std::vector<double>& milliseconds)
 {
     static QHash<QString, double> first;
     const QString row =
@@ -126,7 +126,7 @@ double firstInProcess(const std::vector<double>& milliseconds)
 }
 
 // The reference case (shared/reference_case.h); the others of its texts are the initial ones.
-void enterReferenceCase(const Program& p)
+void EnterReferenceCase(const Program& p)
 {
     p.setText("TextD", reference_case::Diameter);  // rewrites Text2, so Text2 comes after it
     p.setText("Text2", reference_case::Length);
@@ -135,7 +135,7 @@ void enterReferenceCase(const Program& p)
 
 // A case with values in every window, differing by variant, so that each
 // load changes every field and runs the handlers a user's load runs.
-void fillCase(Program& p, int variant)
+void FillCase(Program& p, int variant)
 {
     const bool second = variant != 0;
     Form1& w = p.window;
@@ -178,7 +178,7 @@ void fillCase(Program& p, int variant)
 
 // A folder on a RAM file system when there is one: the save's own work
 // without the disk's flush.
-QString ramFolder()
+QString RamFolder()
 {
     const QString shm = QStringLiteral("/dev/shm");
     return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QString();
@@ -200,12 +200,12 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             Program p;
-            QVERIFY(showAndPaint(p.window));
+            QVERIFY(ShowAndPaint(p.window));
             times.push_back(timer.nsecsElapsed() / 1e6);
         }
-        qInfo("first in this process %.2f ms, slowest %.2f ms of %d", firstInProcess(times),
+        qInfo("first in this process %.2f ms, slowest %.2f ms of %d", FirstInProcess(times),
               *std::max_element(times.begin(), times.end()), FreshWindows);
-        reportMedian(times);
+        ReportMedian(times);
     }
 
     // A click on the button that opens a tool window until the window's first
@@ -229,7 +229,7 @@ private slots:
         std::vector<double> times;
         for (int i = 0; i < FreshWindows; ++i) {
             Program p;
-            QVERIFY(showAndPaint(p.window));
+            QVERIFY(ShowAndPaint(p.window));
             if (mixerOption)
                 QTest::mouseClick(p.get<CheckBox>("Check1_1"), Qt::LeftButton);
             auto* opener = p.window.controls().get<QPushButton>(button);
@@ -238,12 +238,12 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             QTest::mouseClick(opener, Qt::LeftButton);
-            QVERIFY2(waitForPaint(watch), qPrintable(window));
+            QVERIFY2(WaitForPaint(watch), qPrintable(window));
             times.push_back(timer.nsecsElapsed() / 1e6);
         }
-        qInfo("first in this process %.2f ms, slowest %.2f ms of %d", firstInProcess(times),
+        qInfo("first in this process %.2f ms, slowest %.2f ms of %d", FirstInProcess(times),
               *std::max_element(times.begin(), times.end()), FreshWindows);
-        reportMedian(times);
+        ReportMedian(times);
     }
 
     // 計算 until Text3 and List1 hold the result. The list is cleared before
@@ -252,8 +252,8 @@ private slots:
     void calculate()
     {
         Program p;
-        QVERIFY(showAndPaint(p.window));
-        enterReferenceCase(p);
+        QVERIFY(ShowAndPaint(p.window));
+        EnterReferenceCase(p);
         auto* button = p.get<QPushButton>("Calcb");
         auto* list = p.get<QListWidget>("List1");
         auto* report = p.get<ReportBox>("Text3");
@@ -271,8 +271,8 @@ private slots:
     void calculateAndPaint()
     {
         Program p;
-        QVERIFY(showAndPaint(p.window));
-        enterReferenceCase(p);
+        QVERIFY(ShowAndPaint(p.window));
+        EnterReferenceCase(p);
         auto* button = p.get<QPushButton>("Calcb");
         auto* list = p.get<QListWidget>("List1");
         QBENCHMARK {
@@ -289,7 +289,7 @@ private slots:
     void save_data()
     {
         QTest::addColumn<QString>("folder");
-        if (const QString ram = ramFolder(); !ram.isEmpty())
+        if (const QString ram = RamFolder(); !ram.isEmpty())
             QTest::newRow("RAM file system") << ram;
         QTest::newRow("temporary folder") << QDir::tempPath();
     }
@@ -300,8 +300,8 @@ private slots:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("case.txt"));
         Program p;
-        QVERIFY(showAndPaint(p.window));
-        fillCase(p, 0);
+        QVERIFY(ShowAndPaint(p.window));
+        FillCase(p, 0);
         QBENCHMARK {
             p.dialogs.fileNames.push_back(path);
             p.window.saveCommand();
@@ -322,7 +322,7 @@ private slots:
         QStringList diameters;
         for (int variant = 0; variant < 2; ++variant) {
             Program writer;
-            fillCase(writer, variant);
+            FillCase(writer, variant);
             writer.dialogs.fileNames.push_back(paths.at(variant));
             writer.window.saveCommand();
             QVERIFY2(writer.dialogs.shown.isEmpty(), qPrintable(writer.dialogs.lastText()));
@@ -330,7 +330,7 @@ private slots:
         }
         QVERIFY(diameters.at(0) != diameters.at(1));
         Program p;
-        QVERIFY(showAndPaint(p.window));
+        QVERIFY(ShowAndPaint(p.window));
         (void)p.window.parts();
         (void)p.window.kakudai();
         (void)p.window.frmsttik();

@@ -8,9 +8,9 @@
 namespace calc {
 namespace {
 
-bool usable(const QString& text) { return ReadNumber(text) > 0; }
+bool Usable(const QString& text) { return ReadNumber(text) > 0; }
 
-float velocity(float V, double diameterMm)
+float Velocity(float V, double diameterMm)
 {
     const double radius = diameterMm / 2000;
     return static_cast<float>(static_cast<double>(V) / 3600 / (radius * radius * 3.14));
@@ -19,7 +19,7 @@ float velocity(float V, double diameterMm)
 // The sum of the used rows, each term added to a 32-bit sum; empty when
 // anything leaves the finite range. An infinite velocity or K always makes
 // its term infinite or NaN, so the term alone tells.
-std::optional<float> sumOf(const AreaChangeTerms& terms)
+std::optional<float> SumOf(const AreaChangeTerms& terms)
 {
     float sum = 0.0f;
     for (const std::optional<AreaChangeTerm>& row : terms) {
@@ -41,14 +41,14 @@ AreaChangeTerms ExpansionTerms(float V, const DiameterTexts& d)
         const DiameterPair fields = ExpansionFields(r);
         const QString& before = d[static_cast<std::size_t>(fields.before)];
         const QString& after = d[static_cast<std::size_t>(fields.after)];
-        if (!usable(before))
+        if (!Usable(before))
             continue;
         AreaChangeTerm row;
-        row.u1 = velocity(V, ReadNumber(before));
+        row.u1 = Velocity(V, ReadNumber(before));
         if (IsInfinityMarker(after))
             row.u2 = 0.0f;
-        else if (usable(after))
-            row.u2 = velocity(V, ReadNumber(after));
+        else if (Usable(after))
+            row.u2 = Velocity(V, ReadNumber(after));
         else
             continue;
         const double difference = static_cast<double>(row.u1) - row.u2;
@@ -67,26 +67,26 @@ AreaChangeTerms ContractionTerms(float V, const DiameterTexts& d)
         const QString& after = d[static_cast<std::size_t>(fields.after)];
         AreaChangeTerm row;
         if (IsInfinityMarker(before)) {
-            if (!usable(after))
+            if (!Usable(after))
                 continue;
             row.K = 0.5f;
-        } else if (usable(before) && usable(after)) {
+        } else if (Usable(before) && Usable(after)) {
             const double ratio = ReadNumber(after) / ReadNumber(before);
             row.K = static_cast<float>((1 - ratio * ratio) / 2);
         } else {
             continue;
         }
         // Shown beside the term only; the term does not use it.
-        row.u1 = IsInfinityMarker(before) ? 0.0f : velocity(V, ReadNumber(before));
-        row.u2 = velocity(V, ReadNumber(after));
+        row.u1 = IsInfinityMarker(before) ? 0.0f : Velocity(V, ReadNumber(before));
+        row.u2 = Velocity(V, ReadNumber(after));
         row.term = static_cast<double>(row.K) * row.u2 * row.u2 / 2;
         terms[static_cast<std::size_t>(r)] = row;
     }
     return terms;
 }
 
-std::optional<float> ExpansionLoss(float V, const DiameterTexts& d) { return sumOf(ExpansionTerms(V, d)); }
+std::optional<float> ExpansionLoss(float V, const DiameterTexts& d) { return SumOf(ExpansionTerms(V, d)); }
 
-std::optional<float> ContractionLoss(float V, const DiameterTexts& d) { return sumOf(ContractionTerms(V, d)); }
+std::optional<float> ContractionLoss(float V, const DiameterTexts& d) { return SumOf(ContractionTerms(V, d)); }
 
 }  // namespace calc

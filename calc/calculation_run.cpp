@@ -11,16 +11,16 @@
 namespace calc {
 namespace {
 
-RunResult refused(Refusal refusal)
+RunResult Refused(Refusal refusal)
 {
     RunResult result;
     result.refusal = std::move(refusal);
     return result;
 }
 
-RunResult cannotCompute() { return refused(Refusal{RefusalKind::CannotCompute, {}, {}, {}}); }
+RunResult CannotCompute() { return Refused(Refusal{RefusalKind::CannotCompute, {}, {}, {}}); }
 
-ConvertedInputs convert(const RunInput& in)
+ConvertedInputs Convert(const RunInput& in)
 {
     ConvertedInputs c;
     c.e = static_cast<float>(ReadNumber(in.roughness) / 1000);
@@ -36,7 +36,7 @@ ConvertedInputs convert(const RunInput& in)
     return c;
 }
 
-bool allFinite(const RunFigures& f)
+bool AllFinite(const RunFigures& f)
 {
     for (float value : {f.u, f.Re, f.E, f.EKgf, f.P, f.PKgfCm2, f.PKpa})
         if (!std::isfinite(value))
@@ -62,23 +62,23 @@ QString BuildReport(const RunFigures& f)
 
 RunResult ComputeRun(const RunInput& in)
 {
-    const ConvertedInputs c = convert(in);
+    const ConvertedInputs c = Convert(in);
     const float H = static_cast<float>(ReadNumber(in.height));
     if (std::optional<Refusal> missing = CheckInputs(c))
-        return refused(*missing);
+        return Refused(*missing);
 
     const bool mixer = in.staticMixer != 0;
     RunFigures figures;
     figures.route =
         c.multi ? (mixer ? Route::MultiTubeMixer : Route::MultiTube) : (mixer ? Route::Mixer : Route::Plain);
     if (mixer && !in.mixerReady)
-        return refused(Refusal{RefusalKind::MixerNotEntered, {}, {}, {}});
+        return Refused(Refusal{RefusalKind::MixerNotEntered, {}, {}, {}});
 
     const float flow = c.multi ? static_cast<float>(static_cast<double>(c.V) / c.N) : c.V;
     const FrictionLossResult friction =
         FrictionLoss({.V = flow, .D = c.D, .rho = c.rho, .mu = c.mu, .e = c.e, .L = c.L});
     if (!friction.outcome.completed)
-        return cannotCompute();
+        return CannotCompute();
     const float Ef = friction.E, Re = friction.Re;
 
     const double elevation = Gravity * H;
@@ -86,9 +86,9 @@ RunResult ComputeRun(const RunInput& in)
     if (mixer) {
         const MixerFactorResult K = MixerFactor(Re, in.coefficients);
         if (K.badCoefficient)
-            return refused(Refusal{RefusalKind::BadMixerCoefficient, {}, {}, K.coefficient});
+            return Refused(Refusal{RefusalKind::BadMixerCoefficient, {}, {}, K.coefficient});
         if (!K.ok)
-            return cannotCompute();
+            return CannotCompute();
         E = static_cast<float>(static_cast<double>(Ef) * K.factor + elevation);
     } else if (c.multi) {
         E = static_cast<float>(Ef + elevation);
@@ -96,7 +96,7 @@ RunResult ComputeRun(const RunInput& in)
         const std::optional<float> expansion = ExpansionLoss(c.V, in.diameters);
         const std::optional<float> contraction = ContractionLoss(c.V, in.diameters);
         if (!expansion || !contraction)
-            return cannotCompute();
+            return CannotCompute();
         E = static_cast<float>(static_cast<double>(Ef) + *expansion + *contraction + elevation);
     }
 
@@ -111,8 +111,8 @@ RunResult ComputeRun(const RunInput& in)
     figures.P = static_cast<float>(static_cast<double>(E) * c.rho);
     figures.PKgfCm2 = static_cast<float>(figures.P * 1.0197 * 1e-5);
     figures.PKpa = static_cast<float>(figures.P / 1000.0);
-    if (!allFinite(figures))
-        return cannotCompute();
+    if (!AllFinite(figures))
+        return CannotCompute();
 
     RunResult result;
     result.figures = figures;

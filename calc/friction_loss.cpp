@@ -5,7 +5,7 @@
 namespace calc {
 namespace {
 
-bool finite(float value) { return std::isfinite(value); }
+bool Finite(float value) { return std::isfinite(value); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ FrictionLossResult FrictionLoss(const PipeFlow& pipe)
     if (Re <= LaminarReynoldsLimit) {
         result.laminar = true;
         loss.E = static_cast<float>(32.0 * u * L * mu / (static_cast<double>(D) * D * rho));
-        result.completed = finite(u) && finite(Re) && finite(loss.E);
+        result.completed = Finite(u) && Finite(Re) && Finite(loss.E);
         return loss;
     }
 
@@ -44,7 +44,7 @@ FrictionLossResult FrictionLoss(const PipeFlow& pipe)
             return loss;
         }
         x = static_cast<float>(-4.0 * std::log(argument) / ln10);
-        if (!finite(x) || !finite(g)) {
+        if (!Finite(x) || !Finite(g)) {
             result.completed = false;
             return loss;
         }
@@ -52,7 +52,7 @@ FrictionLossResult FrictionLoss(const PipeFlow& pipe)
     const float f = static_cast<float>(1.0 / (static_cast<double>(g) * g));
     loss.f = f;
     loss.E = static_cast<float>(2.0 * f * u * u * L / D);
-    result.completed = finite(u) && finite(Re) && finite(f) && finite(loss.E);
+    result.completed = Finite(u) && Finite(Re) && Finite(f) && Finite(loss.E);
     return loss;
 }
 

@@ -3,7 +3,7 @@
 namespace calc {
 namespace {
 
-Refusal missing(const char16_t* item, InputField focus)
+Refusal Missing(const char16_t* item, InputField focus)
 {
     Refusal refusal;
     refusal.kind = RefusalKind::MissingValue;
@@ -17,19 +17,19 @@ Refusal missing(const char16_t* item, InputField focus)
 std::optional<Refusal> CheckInputs(const ConvertedInputs& in)
 {
     if (in.e == 0)
-        return missing(u"e", InputField::Roughness);
+        return Missing(u"e", InputField::Roughness);
     if (in.D == 0)
-        return missing(u"D", InputField::Diameter);
+        return Missing(u"D", InputField::Diameter);
     if (in.L == 0)
-        return missing(u"L", InputField::Length);
+        return Missing(u"L", InputField::Length);
     if (in.rho == 0)
-        return missing(u"ρ", InputField::Density);
+        return Missing(u"ρ", InputField::Density);
     if (in.mu == 0)
-        return missing(u"μ", InputField::Viscosity);
+        return Missing(u"μ", InputField::Viscosity);
     if (in.V == 0)
-        return missing(u"V", InputField::Flow);
+        return Missing(u"V", InputField::Flow);
     if (in.multi && in.N == 0)
-        return missing(u"N", InputField::Tubes);
+        return Missing(u"N", InputField::Tubes);
     return std::nullopt;
 }
 

@@ -8,7 +8,7 @@
 namespace calc {
 namespace {
 
-MixerFactorResult badCoefficient(MixerCoefficient which)
+MixerFactorResult BadCoefficient(MixerCoefficient which)
 {
     MixerFactorResult result;
     result.ok = false;
@@ -17,7 +17,7 @@ MixerFactorResult badCoefficient(MixerCoefficient which)
     return result;
 }
 
-MixerFactorResult factorOf(double value)
+MixerFactorResult FactorOf(double value)
 {
     MixerFactorResult result;
     result.factor = static_cast<float>(value);
@@ -33,27 +33,27 @@ MixerFactorResult MixerFactor(float Re, const MixerCoefficientTexts& coefficient
     if (Re < 10.0f) {
         const std::optional<double> kol = ParseNumber(coefficients.kol);
         if (!kol)
-            return badCoefficient(MixerCoefficient::KOL);
-        return factorOf(*kol);
+            return BadCoefficient(MixerCoefficient::KOL);
+        return FactorOf(*kol);
     }
     if (Re >= 10.0f && Re <= 2000.0f) {
         const std::optional<double> kprimeOl = ParseNumber(coefficients.kprimeOl);
         if (!kprimeOl)
-            return badCoefficient(MixerCoefficient::KprimeOL);
+            return BadCoefficient(MixerCoefficient::KprimeOL);
         const std::optional<double> kol = ParseNumber(coefficients.kol);
         if (!kol)
-            return badCoefficient(MixerCoefficient::KOL);
+            return BadCoefficient(MixerCoefficient::KOL);
         const double x = 0.8931 * std::log(static_cast<double>(Re)) / ln10 + 0.0611;
-        return factorOf(*kprimeOl * std::pow(10.0, x) + *kol);
+        return FactorOf(*kprimeOl * std::pow(10.0, x) + *kol);
     }
     if (Re > 2000.0f) {
         const std::optional<double> kot = ParseNumber(coefficients.kot);
         if (!kot)
-            return badCoefficient(MixerCoefficient::KOT);
+            return BadCoefficient(MixerCoefficient::KOT);
         const double x = 0.09117 * std::log(static_cast<double>(Re)) / ln10 + 0.06078;
-        return factorOf(*kot * std::pow(10.0, x));
+        return FactorOf(*kot * std::pow(10.0, x));
     }
-    return factorOf(0.0);
+    return FactorOf(0.0);
 }
 
 }  // namespace calc

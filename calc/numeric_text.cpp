@@ -10,24 +10,24 @@
 namespace calc {
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Length of the longest prefix of text that is a decimal number, or 0.
-qsizetype numberPrefixLength(QStringView text)
+qsizetype NumberPrefixLength(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         ++i;
     qsizetype digits = 0;
-    while (i < n && isDigit(text[i])) {
+    while (i < n && IsDigit(text[i])) {
         ++i;
         ++digits;
     }
     if (i < n && text[i] == u'.') {
         qsizetype j = i + 1;
         qsizetype fraction = 0;
-        while (j < n && isDigit(text[j])) {
+        while (j < n && IsDigit(text[j])) {
             ++j;
             ++fraction;
         }
@@ -43,7 +43,7 @@ qsizetype numberPrefixLength(QStringView text)
         if (j < n && (text[j] == u'+' || text[j] == u'-'))
             ++j;
         qsizetype exponentDigits = 0;
-        while (j < n && isDigit(text[j])) {
+        while (j < n && IsDigit(text[j])) {
             ++j;
             ++exponentDigits;
         }
@@ -54,7 +54,7 @@ qsizetype numberPrefixLength(QStringView text)
 }
 
 // number is a whole prefix that numberPrefixLength accepted: ASCII only.
-double toDouble(QStringView number)
+double ToDouble(QStringView number)
 {
     // Not strtod: QCoreApplication adopts the user's locale on Unix, and with a
     // decimal comma there strtod would read "15.8" as 15. std::from_chars
@@ -84,7 +84,7 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal decimalDigits(double magnitude, int significant)
+Decimal DecimalDigits(double magnitude, int significant)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
@@ -98,14 +98,14 @@ Decimal decimalDigits(double magnitude, int significant)
     return d;
 }
 
-QString exponentText(int exponent)
+QString ExponentText(int exponent)
 {
     return QStringLiteral("E%1%2")
         .arg(exponent < 0 ? QStringLiteral("-") : QStringLiteral("+"))
         .arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
 }
 
-QString nonFiniteText(double value)
+QString NonFiniteText(double value)
 {
     if (std::isnan(value))
         return QStringLiteral("NaN");
@@ -125,8 +125,8 @@ double ReadNumber(const QString& text)
                 compact.append(c);
     }
     const QStringView number = compact.isNull() ? QStringView(text) : QStringView(compact);
-    const qsizetype length = numberPrefixLength(number);
-    return length == 0 ? 0.0 : toDouble(number.first(length));
+    const qsizetype length = NumberPrefixLength(number);
+    return length == 0 ? 0.0 : ToDouble(number.first(length));
 }
 
 std::optional<double> ParseNumber(const QString& text)
@@ -139,10 +139,10 @@ std::optional<double> ParseNumber(const QString& text)
     while (end > begin && blank(text[end - 1]))
         --end;
     const QStringView trimmed = QStringView(text).sliced(begin, end - begin);
-    const qsizetype length = numberPrefixLength(trimmed);
+    const qsizetype length = NumberPrefixLength(trimmed);
     if (length == 0 || length != trimmed.size())
         return std::nullopt;
-    return toDouble(trimmed);
+    return ToDouble(trimmed);
 }
 
 QString NumberText(std::int16_t value) { return QString::number(value); }
@@ -150,10 +150,10 @@ QString NumberText(std::int16_t value) { return QString::number(value); }
 QString NumberText(float value)
 {
     if (!std::isfinite(value))
-        return nonFiniteText(value);
+        return NonFiniteText(value);
     if (value == 0.0f)
         return QStringLiteral("0");
-    const Decimal d = decimalDigits(std::fabs(static_cast<double>(value)), 7);
+    const Decimal d = DecimalDigits(std::fabs(static_cast<double>(value)), 7);
     std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
@@ -176,7 +176,7 @@ QString NumberText(float value)
     result += QString::fromStdString(digits.substr(0, 1));
     if (digits.size() > 1)
         result += u'.' + QString::fromStdString(digits.substr(1));
-    return result + exponentText(d.exponent);
+    return result + ExponentText(d.exponent);
 }
 
 std::optional<std::int16_t> RoundToInteger(double value)
@@ -217,7 +217,7 @@ QString FormatScientific(double value, const QString& pattern)
 
     QString field;
     if (!std::isfinite(value)) {
-        field = nonFiniteText(value);
+        field = NonFiniteText(value);
     } else {
         Decimal d;
         if (value == 0.0) {
@@ -225,13 +225,13 @@ QString FormatScientific(double value, const QString& pattern)
             d.exponent = integerDigits - 1;
         } else {
             // printf already rescales when rounding carries into a further digit.
-            d = decimalDigits(std::fabs(value), integerDigits + fractionDigits);
+            d = DecimalDigits(std::fabs(value), integerDigits + fractionDigits);
         }
         const int exponent = d.exponent - (integerDigits - 1);
         field = value < 0 ? QStringLiteral("-") : QString();
         field += QString::fromStdString(d.digits.substr(0, static_cast<std::size_t>(integerDigits))) + u'.'
                  + QString::fromStdString(d.digits.substr(static_cast<std::size_t>(integerDigits)))
-                 + exponentText(exponent);
+                 + ExponentText(exponent);
     }
     return pattern.left(at) + field + pattern.mid(at + fieldLength);
 }

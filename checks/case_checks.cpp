@@ -16,7 +16,7 @@ namespace {
 
 // The routes whose diameter and length come from the main window (and so
 // from the nominal size and the fittings window), not from the mixer.
-bool pipeRoute(calc::Route route) { return route == calc::Route::Plain || route == calc::Route::MultiTube; }
+bool PipeRoute(calc::Route route) { return route == calc::Route::Plain || route == calc::Route::MultiTube; }
 
 Finding Make(FindingKind kind, double seen)
 {
@@ -29,7 +29,7 @@ Finding Make(FindingKind kind, double seen)
 int Rounded(const QString& text) { return calc::RoundToInteger(text).value_or(0); }
 
 // Both as the run stores them: the text in mm read as a 32-bit float.
-bool sameDiameter(const QString& a, const QString& b)
+bool SameDiameter(const QString& a, const QString& b)
 {
     return static_cast<float>(calc::ReadNumber(a)) == static_cast<float>(calc::ReadNumber(b));
 }
@@ -57,7 +57,7 @@ Findings CheckCase(const datafile::CaseFile& file, const calc::RunInput& input, 
         findings.push_back(finding);
     }
 
-    if (pipeRoute(figures.route) && figures.laminar) {
+    if (PipeRoute(figures.route) && figures.laminar) {
         calc::EffectiveLengthInput fittings;
         int count = 0;
         for (int i = 0; i < calc::FittingCount; ++i) {
@@ -74,9 +74,9 @@ Findings CheckCase(const datafile::CaseFile& file, const calc::RunInput& input, 
     }
 
     const qsizetype size = calc::NominalSizes().indexOf(file.value(Field::Combo1));
-    if (pipeRoute(figures.route) && size >= 0) {
+    if (PipeRoute(figures.route) && size >= 0) {
         const QString bore = calc::BoreDiameter(static_cast<int>(size));
-        if (!sameDiameter(bore, input.diameter)) {
+        if (!SameDiameter(bore, input.diameter)) {
             Finding finding =
                 Make(FindingKind::NominalSizeMismatch, static_cast<float>(calc::ReadNumber(input.diameter)));
             finding.bore = calc::ReadNumber(bore);

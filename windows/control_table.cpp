@@ -29,7 +29,7 @@ const QColor activeCaption(0, 0, 128);     // system colour 2
 const QColor captionText(255, 255, 255);   // system colour 9
 const QColor disabledText(128, 128, 128);  // grey: stands apart from yellow and black on every background
 
-void setColours(QWidget* widget, const QColor& text, const QColor* background)
+void SetColours(QWidget* widget, const QColor& text, const QColor* background)
 {
     QPalette palette = widget->palette();
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
@@ -45,7 +45,7 @@ void setColours(QWidget* widget, const QColor& text, const QColor* background)
     widget->setPalette(palette);
 }
 
-QWidget* create(const ControlRow& row, QWidget* parent)
+QWidget* Create(const ControlRow& row, QWidget* parent)
 {
     const QString text = QString::fromUtf16(row.text);
     switch (row.kind) {
@@ -103,13 +103,13 @@ QWidget* create(const ControlRow& row, QWidget* parent)
     return nullptr;
 }
 
-void applyLook(QWidget* widget, Look look)
+void ApplyLook(QWidget* widget, Look look)
 {
     switch (look) {
     case Look::Default: break;
-    case Look::YellowOnFrame: setColours(widget, yellow, &windowFrame); break;
-    case Look::YellowOnMenuText: setColours(widget, yellow, &menuText); break;
-    case Look::YellowOnActiveCaption: setColours(widget, yellow, &activeCaption); break;
+    case Look::YellowOnFrame: SetColours(widget, yellow, &windowFrame); break;
+    case Look::YellowOnMenuText: SetColours(widget, yellow, &menuText); break;
+    case Look::YellowOnActiveCaption: SetColours(widget, yellow, &activeCaption); break;
     case Look::CaptionTextBackground: {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, captionText);
@@ -118,8 +118,8 @@ void applyLook(QWidget* widget, Look look)
         widget->setAutoFillBackground(true);
         break;
     }
-    case Look::MenuTextForeground: setColours(widget, menuText, nullptr); break;
-    case Look::Black: setColours(widget, QColor(0, 0, 0), nullptr); break;
+    case Look::MenuTextForeground: SetColours(widget, menuText, nullptr); break;
+    case Look::Black: SetColours(widget, QColor(0, 0, 0), nullptr); break;
     }
 }
 
@@ -155,7 +155,7 @@ Controls BuildControls(QWidget* window, std::span<const ControlRow> rows)
     QHash<QString, QWidget*> frames;
     for (const ControlRow& row : rows) {
         QWidget* parent = row.parent ? frames.value(QLatin1String(row.parent), window) : window;
-        QWidget* widget = create(row, parent);
+        QWidget* widget = Create(row, parent);
         const QString name = ObjectName(row);
         widget->setObjectName(name);
         widget->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),
@@ -171,7 +171,7 @@ Controls BuildControls(QWidget* window, std::span<const ControlRow> rows)
             font.setItalic(row.font.italic);
             widget->setFont(font);
         }
-        applyLook(widget, row.look);
+        ApplyLook(widget, row.look);
         if (row.tooltip)
             widget->setToolTip(QString::fromUtf16(row.tooltip));
         if (row.kind == ControlKind::Frame)

@@ -16,7 +16,7 @@ namespace windows {
 
 namespace {
 
-FileDialogRequest fileRequest(const QString& title, const QString& fileName)
+FileDialogRequest FileRequest(const QString& title, const QString& fileName)
 {
     FileDialogRequest request;
     request.title = title;
@@ -26,7 +26,7 @@ FileDialogRequest fileRequest(const QString& title, const QString& fileName)
     return request;
 }
 
-QString captionFor(const QString& title)
+QString CaptionFor(const QString& title)
 {
     return ApplicationTitle + QStringLiteral(" - ") + LiteralWindowTitle(title);
 }
@@ -38,7 +38,7 @@ void Form1::openCommand()
     // Cancel leaves the dialog's name, which is the current path, so the
     // current file is read again.
     const std::optional<QString> chosen =
-        dialogs_.openFileName(this, fileRequest(QStringLiteral("ファイルを開く"), dialogFileName_));
+        dialogs_.openFileName(this, FileRequest(QStringLiteral("ファイルを開く"), dialogFileName_));
     const QString path = chosen.value_or(dialogFileName_);
 
     WindowCaseFields fields(*this);
@@ -54,7 +54,7 @@ void Form1::openCommand()
     dialogFileName_ = path;
     state_.currentPath = path;
     if (result.ok())
-        setWindowTitle(captionFor(result.title));
+        setWindowTitle(CaptionFor(result.title));
 }
 
 bool Form1::saveToCurrentPath()
@@ -65,7 +65,7 @@ bool Form1::saveToCurrentPath()
         ShowError(dialogs_, this, result.message);
         return false;
     }
-    setWindowTitle(captionFor(datafile::FileTitle(state_.currentPath)));
+    setWindowTitle(CaptionFor(datafile::FileTitle(state_.currentPath)));
     state_.modified = false;
     return true;
 }
@@ -74,7 +74,7 @@ void Form1::saveCommand()
 {
     dialogFileName_ = state_.currentPath;
     if (const std::optional<QString> chosen =
-            dialogs_.saveFileName(this, fileRequest(QStringLiteral("保存"), dialogFileName_)))
+            dialogs_.saveFileName(this, FileRequest(QStringLiteral("保存"), dialogFileName_)))
         dialogFileName_ = *chosen;
     if (dialogFileName_.isEmpty()) {
         dialogs_.message(this, MessageIcon::None, ApplicationTitle, QStringLiteral("名前が入力されていません"));

@@ -87,7 +87,7 @@ void Form1::clearList() { ui_.List1->clear(); }
 
 namespace {
 
-void bringUp(QWidget& window)
+void BringUp(QWidget& window)
 {
     window.show();
     window.raise();
@@ -96,18 +96,18 @@ void bringUp(QWidget& window)
 
 }  // namespace
 
-void Form1::showParts() { bringUp(parts()); }
+void Form1::showParts() { BringUp(parts()); }
 
 void Form1::showKakudai()
 {
     ui_.Calcb->setEnabled(false);
-    bringUp(kakudai());
+    BringUp(kakudai());
 }
 
 void Form1::showFrmsttik()
 {
     ui_.Calcb->setEnabled(false);
-    bringUp(frmsttik());
+    BringUp(frmsttik());
 }
 
 void Form1::enterMixer(const QString& diameter, const QString& length)

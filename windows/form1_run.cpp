@@ -29,7 +29,7 @@ using datafile::Field;
 
 namespace {
 
-QWidget* focusControl(const Form1Ui& ui, calc::InputField field)
+QWidget* FocusControl(const Form1Ui& ui, calc::InputField field)
 {
     switch (field) {
     case calc::InputField::Roughness: return ui.Combo2;
@@ -59,7 +59,7 @@ void Form1::calculate()
     if (!result.ok()) {
         ShowError(dialogs_, this, calc::RefusalMessage(*result.refusal));
         if (result.refusal->kind == calc::RefusalKind::MissingValue)
-            focusControl(ui_, result.refusal->focus)->setFocus();
+            FocusControl(ui_, result.refusal->focus)->setFocus();
         return;
     }
     ui_.Text3->setText(result.report);

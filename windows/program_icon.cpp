@@ -3,7 +3,7 @@
 // The icon is compiled into the static windows library, which the linker
 // would leave out of the program unless something refers to it. (Outside any
 // namespace: the macro declares the resource's global registration function.)
-static void registerResources()
+static void RegisterResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(resources);
@@ -16,7 +16,7 @@ namespace windows {
 
 QIcon ProgramIcon()
 {
-    registerResources();
+    RegisterResources();
     return QIcon(QStringLiteral(":/quelmar/icons/quelmar.png"));
 }
 

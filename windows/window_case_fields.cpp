@@ -24,20 +24,20 @@ using datafile::SpinnerId;
 
 namespace {
 
-int offset(Field field, Field first) { return static_cast<int>(field) - static_cast<int>(first); }
+int Offset(Field field, Field first) { return static_cast<int>(field) - static_cast<int>(first); }
 
-bool inRange(Field field, Field first, Field last)
+bool InRange(Field field, Field first, Field last)
 {
     return static_cast<int>(field) >= static_cast<int>(first) && static_cast<int>(field) <= static_cast<int>(last);
 }
 
 template <typename T, std::size_t N>
-QWidget* member(const std::array<T*, N>& controls, Field field, Field first)
+QWidget* Member(const std::array<T*, N>& controls, Field field, Field first)
 {
-    return controls.at(static_cast<std::size_t>(offset(field, first)));
+    return controls.at(static_cast<std::size_t>(Offset(field, first)));
 }
 
-QWidget* form1Control(const Form1Ui& ui, Field field)
+QWidget* Form1Control(const Form1Ui& ui, Field field)
 {
     switch (field) {
     case Field::Combo1: return ui.Combo1;
@@ -60,32 +60,32 @@ QWidget* form1Control(const Form1Ui& ui, Field field)
 
 QWidget* WindowCaseFields::widget(Field field) const
 {
-    if (inRange(field, Field::Form1Label2_0, Field::Form1Label2_8))
-        return member(form1_.ui().Label2, field, Field::Form1Label2_0);
-    if (QWidget* control = form1Control(form1_.ui(), field))
+    if (InRange(field, Field::Form1Label2_0, Field::Form1Label2_8))
+        return Member(form1_.ui().Label2, field, Field::Form1Label2_0);
+    if (QWidget* control = Form1Control(form1_.ui(), field))
         return control;
-    if (inRange(field, Field::PartsLabel1_0, Field::PartsLabel1_8))
-        return member(form1_.parts().ui().Label1, field, Field::PartsLabel1_0);
-    if (inRange(field, Field::PartsLabel2_0, Field::PartsLabel2_7))
-        return member(form1_.parts().ui().Label2, field, Field::PartsLabel2_0);
+    if (InRange(field, Field::PartsLabel1_0, Field::PartsLabel1_8))
+        return Member(form1_.parts().ui().Label1, field, Field::PartsLabel1_0);
+    if (InRange(field, Field::PartsLabel2_0, Field::PartsLabel2_7))
+        return Member(form1_.parts().ui().Label2, field, Field::PartsLabel2_0);
     if (field == Field::Text9)
         return form1_.parts().ui().Text9;
     if (field == Field::Label11)
         return form1_.parts().ui().Label11;
     if (field == Field::Label12)
         return form1_.parts().ui().Label12;
-    if (inRange(field, Field::KakudaiText1_0, Field::KakudaiText1_19))
-        return member(form1_.kakudai().ui().Text1, field, Field::KakudaiText1_0);
-    if (inRange(field, Field::FrmsttikLabel1_0, Field::FrmsttikLabel1_4))
-        return member(form1_.frmsttik().ui().Label1, field, Field::FrmsttikLabel1_0);
-    return member(form1_.frmsttik().ui().Text1, field, Field::FrmsttikText1_0);
+    if (InRange(field, Field::KakudaiText1_0, Field::KakudaiText1_19))
+        return Member(form1_.kakudai().ui().Text1, field, Field::KakudaiText1_0);
+    if (InRange(field, Field::FrmsttikLabel1_0, Field::FrmsttikLabel1_4))
+        return Member(form1_.frmsttik().ui().Label1, field, Field::FrmsttikLabel1_0);
+    return Member(form1_.frmsttik().ui().Text1, field, Field::FrmsttikText1_0);
 }
 
 std::optional<QString> WindowCaseFields::existingText(Field field) const
 {
-    const bool kakudai = inRange(field, Field::KakudaiText1_0, Field::KakudaiText1_19);
-    const bool frmsttik = inRange(field, Field::FrmsttikLabel1_0, Field::FrmsttikText1_4);
-    const bool parts = inRange(field, Field::PartsLabel1_0, Field::Label12);
+    const bool kakudai = InRange(field, Field::KakudaiText1_0, Field::KakudaiText1_19);
+    const bool frmsttik = InRange(field, Field::FrmsttikLabel1_0, Field::FrmsttikText1_4);
+    const bool parts = InRange(field, Field::PartsLabel1_0, Field::Label12);
     if ((kakudai && !form1_.existingKakudai()) || (frmsttik && !form1_.existingFrmsttik())
         || (parts && !form1_.existingParts()))
         return std::nullopt;

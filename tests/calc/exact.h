@@ -8,12 +8,12 @@
 #include <bit>
 #include <cstdint>
 
-inline QString exact(float value)
+inline QString Exact(float value)
 {
     return QString::asprintf("%.9g (0x%08x)", static_cast<double>(value), std::bit_cast<std::uint32_t>(value));
 }
 
-inline QString exact(double value)
+inline QString Exact(double value)
 {
     return QString::asprintf("%.17g (0x%016llx)", value,
                              static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
@@ -21,4 +21,4 @@ inline QString exact(double value)
 
 // The float whose bits are given; pins a value that only the exact float
 // arithmetic of the calculation reproduces.
-inline float floatFromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+inline float FloatFromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }

@@ -41,7 +41,7 @@ constexpr double expansion16toTank = 0.232950;
 constexpr double contraction27to16 = 0.0768410;
 constexpr double contractionTankTo16 = 0.116475;
 
-bool near(float actual, double expected) { return std::fabs(actual - expected) <= 1e-5 * std::fabs(expected) + 1e-9; }
+bool Near(float actual, double expected) { return std::fabs(actual - expected) <= 1e-5 * std::fabs(expected) + 1e-9; }
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void TestAreaChange::expansion()
     QFETCH(double, expected);
     const std::optional<float> sum = ExpansionLoss(V, rows.texts());
     QVERIFY(sum.has_value());
-    QVERIFY2(near(*sum, expected), qPrintable(exact(*sum)));
+    QVERIFY2(Near(*sum, expected), qPrintable(Exact(*sum)));
 }
 
 void TestAreaChange::contraction_data()
@@ -124,7 +124,7 @@ void TestAreaChange::contraction()
     QFETCH(double, expected);
     const std::optional<float> sum = ContractionLoss(V, rows.texts());
     QVERIFY(sum.has_value());
-    QVERIFY2(near(*sum, expected), qPrintable(exact(*sum)));
+    QVERIFY2(Near(*sum, expected), qPrintable(Exact(*sum)));
 }
 
 void TestAreaChange::velocityUsesTheCircleConstant()
@@ -134,7 +134,7 @@ void TestAreaChange::velocityUsesTheCircleConstant()
     const float u = static_cast<float>(static_cast<double>(V) / 3600 / (radius * radius * 3.14));
     QVERIFY(std::fabs(u - 0.682568) < 1e-6);
     const std::optional<float> sum = ExpansionLoss(V, Rows().expansion(0, "16.1", marker).texts());
-    QCOMPARE(exact(*sum), exact(static_cast<float>(static_cast<double>(u) * u / 2)));
+    QCOMPARE(Exact(*sum), Exact(static_cast<float>(static_cast<double>(u) * u / 2)));
 }
 
 void TestAreaChange::reversedContractionLowersTheSum()
@@ -145,7 +145,7 @@ void TestAreaChange::reversedContractionLowersTheSum()
     const std::optional<float> both =
         ContractionLoss(V, Rows().contraction(0, "27.6", "16.1").contraction(1, "16.1", "27.6").texts());
     QVERIFY(*both < contraction27to16);
-    QVERIFY(near(*both, contraction27to16 + *reversed));
+    QVERIFY(Near(*both, contraction27to16 + *reversed));
 }
 
 void TestAreaChange::tinyDiameterIsEmpty_data()
@@ -166,7 +166,7 @@ void TestAreaChange::tinyDiameterIsEmpty()
     QFETCH(Rows, rows);
     QFETCH(bool, contraction);
     const std::optional<float> sum = contraction ? ContractionLoss(V, rows.texts()) : ExpansionLoss(V, rows.texts());
-    QVERIFY2(!sum.has_value(), sum ? qPrintable(exact(*sum)) : "");
+    QVERIFY2(!sum.has_value(), sum ? qPrintable(Exact(*sum)) : "");
 }
 
 // The rows a report lists: the skipped ones empty, the others with their
@@ -183,11 +183,11 @@ void TestAreaChange::termsAreTheRowsOfTheSum()
     const AreaChangeTerms contraction = ContractionTerms(V, rows.texts());
     QVERIFY(expansion[0] && !expansion[1] && !expansion[2] && expansion[3] && !expansion[4]);
     QVERIFY(!contraction[0] && contraction[1] && contraction[2] && !contraction[3]);
-    QVERIFY(near(expansion[0]->u1, 0.682568) && near(expansion[0]->u2, 0.232263));
-    QVERIFY(near(static_cast<float>(expansion[0]->term), expansion16to27));
+    QVERIFY(Near(expansion[0]->u1, 0.682568) && Near(expansion[0]->u2, 0.232263));
+    QVERIFY(Near(static_cast<float>(expansion[0]->term), expansion16to27));
     QCOMPARE(expansion[3]->u2, 0.0f);
-    QVERIFY(near(contraction[1]->K, 0.329861) && near(contraction[1]->u1, 0.232263));
-    QVERIFY(near(static_cast<float>(contraction[1]->term), contraction27to16));
+    QVERIFY(Near(contraction[1]->K, 0.329861) && Near(contraction[1]->u1, 0.232263));
+    QVERIFY(Near(static_cast<float>(contraction[1]->term), contraction27to16));
     QCOMPARE(contraction[2]->K, 0.5f);
     QCOMPARE(contraction[2]->u1, 0.0f);  // the tank
 
@@ -195,7 +195,7 @@ void TestAreaChange::termsAreTheRowsOfTheSum()
     for (const std::optional<AreaChangeTerm>& row : expansion)
         if (row)
             sum = static_cast<float>(sum + row->term);
-    QCOMPARE(exact(sum), exact(*ExpansionLoss(V, rows.texts())));
+    QCOMPARE(Exact(sum), Exact(*ExpansionLoss(V, rows.texts())));
 }
 
 QTEST_GUILESS_MAIN(TestAreaChange)

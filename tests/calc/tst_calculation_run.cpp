@@ -25,7 +25,7 @@ namespace {
 
 // The reference case (shared/reference_case.h), no expansion or contraction
 // rows, with one tube and the first catalogue mixer's coefficients ready for the options.
-RunInput referenceCase()
+RunInput ReferenceCase()
 {
     RunInput in = reference_case::RunInput();
     in.tubes = QStringLiteral("1");
@@ -33,7 +33,7 @@ RunInput referenceCase()
     return in;
 }
 
-RunInput withOptions(RunInput in, int multiTube, bool mixer)
+RunInput WithOptions(RunInput in, int multiTube, bool mixer)
 {
     in.multiTube = multiTube;
     in.staticMixer = mixer ? 1 : 0;
@@ -42,7 +42,7 @@ RunInput withOptions(RunInput in, int multiTube, bool mixer)
 }
 
 // One expansion row and one contraction row that add a clear amount.
-DiameterTexts filledRows()
+DiameterTexts FilledRows()
 {
     DiameterTexts rows;
     rows[0] = QStringLiteral("16.1");
@@ -57,7 +57,7 @@ struct Friction {
     float E = 0, Re = 0, u = 0;
 };
 
-Friction frictionOf(float V)
+Friction FrictionOf(float V)
 {
     // Converted as the run converts the reference case's texts (mm, cP).
     const FrictionLossResult loss = FrictionLoss({.V = V,
@@ -69,15 +69,15 @@ Friction frictionOf(float V)
     return {loss.E, loss.Re, loss.u};
 }
 
-void compareFigures(const RunFigures& actual, const RunFigures& expected)
+void CompareFigures(const RunFigures& actual, const RunFigures& expected)
 {
-    QCOMPARE(exact(actual.u), exact(expected.u));
-    QCOMPARE(exact(actual.Re), exact(expected.Re));
-    QCOMPARE(exact(actual.E), exact(expected.E));
-    QCOMPARE(exact(actual.PKpa), exact(expected.PKpa));
+    QCOMPARE(Exact(actual.u), Exact(expected.u));
+    QCOMPARE(Exact(actual.Re), Exact(expected.Re));
+    QCOMPARE(Exact(actual.E), Exact(expected.E));
+    QCOMPARE(Exact(actual.PKpa), Exact(expected.PKpa));
 }
 
-bool showsNonFinite(const QString& text)
+bool ShowsNonFinite(const QString& text)
 {
     return text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
            || text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
@@ -117,7 +117,7 @@ private slots:
 
 void TestCalculationRun::referenceCaseReport()
 {
-    const RunResult result = CalculationRun(referenceCase());
+    const RunResult result = CalculationRun(ReferenceCase());
     QVERIFY(result.ok());
     QCOMPARE(result.figures.route, Route::Plain);
 
@@ -154,7 +154,7 @@ void TestCalculationRun::routes()
     QFETCH(int, multiTube);
     QFETCH(bool, mixer);
     QFETCH(calc::Route, route);
-    const RunResult result = CalculationRun(withOptions(referenceCase(), multiTube, mixer));
+    const RunResult result = CalculationRun(WithOptions(ReferenceCase(), multiTube, mixer));
     QVERIFY(result.ok());
     QCOMPARE(result.figures.route, route);
 }
@@ -162,13 +162,13 @@ void TestCalculationRun::routes()
 void TestCalculationRun::grayedMultiTubeBoxActsAsTicked()
 {
     // A data file can leave the box grayed (2); that must not produce a report of zeros.
-    RunInput in = withOptions(referenceCase(), 2, false);
+    RunInput in = WithOptions(ReferenceCase(), 2, false);
     in.tubes = QStringLiteral("4");
     const RunResult grayed = CalculationRun(in);
     QVERIFY(grayed.ok());
     QVERIFY(grayed.figures.u > 0);
-    const RunResult ticked = CalculationRun(withOptions(in, 1, false));
-    compareFigures(grayed.figures, ticked.figures);
+    const RunResult ticked = CalculationRun(WithOptions(in, 1, false));
+    CompareFigures(grayed.figures, ticked.figures);
     QCOMPARE(grayed.report, ticked.report);
 
     in.tubes = QStringLiteral("0");
@@ -179,15 +179,15 @@ void TestCalculationRun::grayedMultiTubeBoxActsAsTicked()
 
 void TestCalculationRun::multiTubeReportsOneTube()
 {
-    RunInput in = withOptions(referenceCase(), 1, false);
+    RunInput in = WithOptions(ReferenceCase(), 1, false);
     in.tubes = QStringLiteral("4");
     const RunResult multi = CalculationRun(in);
-    RunInput oneTube = referenceCase();
+    RunInput oneTube = ReferenceCase();
     oneTube.flow = QStringLiteral("0.5");
     const RunResult single = CalculationRun(oneTube);
     QVERIFY(multi.ok());
     QVERIFY(single.ok());
-    compareFigures(multi.figures, single.figures);
+    CompareFigures(multi.figures, single.figures);
     QCOMPARE(multi.listEntry, single.listEntry);
 }
 
@@ -206,23 +206,23 @@ void TestCalculationRun::areaChangeOnlyInPlainRoute()
 {
     QFETCH(int, multiTube);
     QFETCH(bool, mixer);
-    RunInput in = withOptions(referenceCase(), multiTube, mixer);
+    RunInput in = WithOptions(ReferenceCase(), multiTube, mixer);
     in.tubes = QStringLiteral("2");
     const RunResult empty = CalculationRun(in);
-    in.diameters = filledRows();
+    in.diameters = FilledRows();
     const RunResult filled = CalculationRun(in);
     QVERIFY(empty.ok());
     QVERIFY(filled.ok());
     if (multiTube || mixer) {
-        compareFigures(filled.figures, empty.figures);
+        CompareFigures(filled.figures, empty.figures);
         return;
     }
     // The plain route adds both sums, taken with the total flow.
     const float expansion = *ExpansionLoss(2.0f, in.diameters);
     const float contraction = *ContractionLoss(2.0f, in.diameters);
     QVERIFY(expansion > 0 && contraction > 0);
-    const float E = static_cast<float>(static_cast<double>(frictionOf(2.0f).E) + expansion + contraction);
-    QCOMPARE(exact(filled.figures.E), exact(E));
+    const float E = static_cast<float>(static_cast<double>(FrictionOf(2.0f).E) + expansion + contraction);
+    QCOMPARE(Exact(filled.figures.E), Exact(E));
 }
 
 void TestCalculationRun::mixerMultipliesFriction_data()
@@ -240,19 +240,19 @@ void TestCalculationRun::mixerMultipliesFriction()
     QFETCH(int, multiTube);
     QFETCH(QString, tubes);
     QFETCH(float, flow);
-    RunInput in = withOptions(referenceCase(), multiTube, true);
+    RunInput in = WithOptions(ReferenceCase(), multiTube, true);
     in.tubes = tubes;
     in.height = QStringLiteral("2");
-    in.diameters = filledRows();
+    in.diameters = FilledRows();
     const RunResult result = CalculationRun(in);
     QVERIFY(result.ok());
 
-    const Friction friction = frictionOf(flow);
+    const Friction friction = FrictionOf(flow);
     const MixerFactorResult K = MixerFactor(friction.Re, in.coefficients);
     QVERIFY(K.ok);
-    QCOMPARE(exact(result.figures.Re), exact(friction.Re));
-    QCOMPARE(exact(result.figures.E),
-             exact(static_cast<float>(static_cast<double>(friction.E) * K.factor + 9.81 * 2.0f)));
+    QCOMPARE(Exact(result.figures.Re), Exact(friction.Re));
+    QCOMPARE(Exact(result.figures.E),
+             Exact(static_cast<float>(static_cast<double>(friction.E) * K.factor + 9.81 * 2.0f)));
 }
 
 void TestCalculationRun::derivedQuantities()
@@ -260,25 +260,25 @@ void TestCalculationRun::derivedQuantities()
     // P is stored as a float before the kPa and kgf/cm² values are formed
     // from it; with ρ = 804 forming them from the unrounded E·ρ would change
     // the last bit of both.
-    RunInput in = referenceCase();
+    RunInput in = ReferenceCase();
     in.density = QStringLiteral("804");
     const RunResult result = CalculationRun(in);
     QVERIFY(result.ok());
     const RunFigures& f = result.figures;
-    QCOMPARE(exact(f.EKgf), exact(static_cast<float>(f.E * 0.10197)));
-    QCOMPARE(exact(f.P), exact(static_cast<float>(static_cast<double>(f.E) * 804)));
-    QCOMPARE(exact(f.PKgfCm2), exact(static_cast<float>(f.P * 1.0197 * 1e-5)));
-    QCOMPARE(exact(f.PKpa), exact(static_cast<float>(f.P / 1000.0)));
+    QCOMPARE(Exact(f.EKgf), Exact(static_cast<float>(f.E * 0.10197)));
+    QCOMPARE(Exact(f.P), Exact(static_cast<float>(static_cast<double>(f.E) * 804)));
+    QCOMPARE(Exact(f.PKgfCm2), Exact(static_cast<float>(f.P * 1.0197 * 1e-5)));
+    QCOMPARE(Exact(f.PKpa), Exact(static_cast<float>(f.P / 1000.0)));
     QCOMPARE(result.listEntry, NumberText(f.PKpa));
 }
 
 void TestCalculationRun::negativeHeight()
 {
-    RunInput in = referenceCase();
+    RunInput in = ReferenceCase();
     in.height = QStringLiteral("-1");
     const RunResult result = CalculationRun(in);
     QVERIFY(result.ok());
-    QCOMPARE(exact(result.figures.E), exact(static_cast<float>(frictionOf(2.0f).E + 9.81 * -1.0f)));
+    QCOMPARE(Exact(result.figures.E), Exact(static_cast<float>(FrictionOf(2.0f).E + 9.81 * -1.0f)));
     QVERIFY(result.figures.PKpa < 0);
     QVERIFY(result.listEntry.startsWith(u'-'));
     QVERIFY(std::fabs(ReadNumber(result.listEntry) - result.figures.PKpa) < 1e-5);
@@ -317,7 +317,7 @@ void TestCalculationRun::missingValue()
     QFETCH(int, multiTube);
     QFETCH(QString, item);
     QFETCH(calc::InputField, focus);
-    RunInput in = referenceCase();
+    RunInput in = ReferenceCase();
     in.multiTube = multiTube;
     for (const QString& name : zeroed) {
         QString* field = name == u"roughness"   ? &in.roughness
@@ -344,27 +344,27 @@ void TestCalculationRun::onlyZeroIsMissing_data()
     QTest::addColumn<RunInput>("input");
     QTest::addColumn<bool>("passes");
 
-    RunInput in = referenceCase();
+    RunInput in = ReferenceCase();
     in.tubes = QStringLiteral("0");
     QTest::newRow("N 0 without multi-tube passes") << in << true;
-    in = referenceCase();
+    in = ReferenceCase();
     in.roughness = QStringLiteral("1e-7");  // 1e-10 m after conversion, not 0
     QTest::newRow("roughness 1e-7 mm passes") << in << true;
-    in = referenceCase();
+    in = ReferenceCase();
     in.height = QString();
     QTest::newRow("empty height passes") << in << true;
-    in = referenceCase();
+    in = ReferenceCase();
     in.viscosity = QStringLiteral("50");
     in.flow = QStringLiteral("0.05");
     in.roughness = QStringLiteral("-1");
     QTest::newRow("negative roughness in laminar flow passes") << in << true;
-    in = referenceCase();
+    in = ReferenceCase();
     in.diameter = QStringLiteral("abc");
     QTest::newRow("text not starting with a number is missing") << in << false;
-    in = referenceCase();
+    in = ReferenceCase();
     in.flow = QString();
     QTest::newRow("empty text is missing") << in << false;
-    in = referenceCase();
+    in = ReferenceCase();
     in.roughness = QStringLiteral("1e-50");  // nonzero double, zero float
     QTest::newRow("roughness that rounds to float 0 is missing") << in << false;
 }
@@ -382,7 +382,7 @@ void TestCalculationRun::onlyZeroIsMissing()
 void TestCalculationRun::mixerNotEntered()
 {
     for (int multiTube : {0, 1}) {
-        RunInput in = withOptions(referenceCase(), multiTube, true);
+        RunInput in = WithOptions(ReferenceCase(), multiTube, true);
         in.mixerReady = false;
         const RunResult result = CalculationRun(in);
         QVERIFY(!result.ok());
@@ -393,7 +393,7 @@ void TestCalculationRun::mixerNotEntered()
         in.diameter.clear();
         QCOMPARE(CalculationRun(in).refusal->kind, RefusalKind::MissingValue);
     }
-    RunInput plain = referenceCase();
+    RunInput plain = ReferenceCase();
     plain.mixerReady = false;
     QVERIFY(CalculationRun(plain).ok());  // readiness matters only in the mixer routes
 }
@@ -422,7 +422,7 @@ void TestCalculationRun::badMixerCoefficient()
     QFETCH(QString, flow);
     QFETCH(calc::MixerCoefficientTexts, coefficients);
     QFETCH(calc::MixerCoefficient, coefficient);
-    RunInput in = withOptions(referenceCase(), 0, true);
+    RunInput in = WithOptions(ReferenceCase(), 0, true);
     in.viscosity = viscosity;
     in.flow = flow;
     in.coefficients = coefficients;
@@ -439,7 +439,7 @@ void TestCalculationRun::cannotCompute_data()
     QTest::addColumn<RunInput>("input");
 
     const auto with = [](void (*change)(RunInput&), int multiTube = 0, bool mixer = false) {
-        RunInput in = withOptions(referenceCase(), multiTube, mixer);
+        RunInput in = WithOptions(ReferenceCase(), multiTube, mixer);
         change(in);
         return in;
     };
@@ -477,7 +477,7 @@ void TestCalculationRun::reportNeverShowsNonFiniteValues()
     // Every pair of fields set to extreme texts, in every route: a run either
     // refuses or reports finite numbers only.
     const QStringList values{"", "-1e30", "-1", "1e-30", "1e-7", "1e30", "1e38", "1e39", "1e309", "-1e309"};
-    const RunInput base = referenceCase();
+    const RunInput base = ReferenceCase();
     const auto field = [](RunInput& in, int index) -> QString& {
         QString* fields[] = {&in.roughness, &in.diameter, &in.density, &in.viscosity,
                              &in.flow,      &in.length,   &in.tubes,   &in.height};
@@ -489,8 +489,8 @@ void TestCalculationRun::reportNeverShowsNonFiniteValues()
             for (int b = a; b < 8; ++b) {
                 for (const QString& x : values) {
                     for (const QString& y : values) {
-                        RunInput in = withOptions(base, route & 1, (route & 2) != 0);
-                        in.diameters = filledRows();
+                        RunInput in = WithOptions(base, route & 1, (route & 2) != 0);
+                        in.diameters = FilledRows();
                         field(in, a) = x;
                         if (b != a)
                             field(in, b) = y;
@@ -498,7 +498,7 @@ void TestCalculationRun::reportNeverShowsNonFiniteValues()
                         if (!result.ok())
                             continue;
                         ++reports;
-                        QVERIFY2(!showsNonFinite(result.report) && !showsNonFinite(result.listEntry),
+                        QVERIFY2(!ShowsNonFinite(result.report) && !ShowsNonFinite(result.listEntry),
                                  qPrintable(QStringLiteral("fields %1=%2, %3=%4:\n%5")
                                                 .arg(a)
                                                 .arg(x)
@@ -548,7 +548,7 @@ void TestCalculationRun::frictionFactor()
     QFETCH(QString, flow);
     QFETCH(QString, viscosity);
     QFETCH(bool, laminar);
-    RunInput in = referenceCase();
+    RunInput in = ReferenceCase();
     in.flow = flow;
     in.viscosity = viscosity;
     const RunResult result = CalculationRun(in);
@@ -564,9 +564,9 @@ void TestCalculationRun::frictionFactor()
     const float E = loss.E, Re = loss.Re, u = loss.u;
     const float fanning = loss.f.value_or(-1.0f);
     if (laminar)
-        QCOMPARE(exact(f.fanning), exact(static_cast<float>(16.0 / Re)));
+        QCOMPARE(Exact(f.fanning), Exact(static_cast<float>(16.0 / Re)));
     else
-        QCOMPARE(exact(f.fanning), exact(fanning));  // ≈ 0.0061215
+        QCOMPARE(Exact(f.fanning), Exact(fanning));  // ≈ 0.0061215
     // Either way the factor gives back the friction loss.
     QVERIFY(std::fabs(2.0 * f.fanning * u * u * 10 / 0.0276 - E) < 1e-5 * E);
 }

@@ -10,7 +10,7 @@ namespace {
 
 // Counts in row order: 45° elbow, 90° elbow, 90° bend, cross, tee, gate
 // valve, globe valve, angle valve.
-EffectiveLengthInput fittings(std::array<int, FittingCount> counts, const QString& straight, const QString& diameter)
+EffectiveLengthInput Fittings(std::array<int, FittingCount> counts, const QString& straight, const QString& diameter)
 {
     EffectiveLengthInput input;
     for (std::size_t i = 0; i < counts.size(); ++i)
@@ -42,18 +42,18 @@ void TestEffectiveLength::length_data()
     QTest::addColumn<calc::EffectiveLengthInput>("input");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("two 90° elbows and a gate valve") << fittings({0, 2, 0, 0, 0, 1, 0, 0}, "10", "27.6") << "11.39932";
+    QTest::newRow("two 90° elbows and a gate valve") << Fittings({0, 2, 0, 0, 0, 1, 0, 0}, "10", "27.6") << "11.39932";
     QTest::newRow("four 45° elbows, two tees, a globe valve")
-        << fittings({4, 0, 0, 0, 2, 0, 1, 0}, "25", "52.9") << "50.392";
-    QTest::newRow("nothing at all") << fittings({}, "0", "27.6") << "0";
-    QTest::newRow("no fittings: the straight length") << fittings({}, "12.5", "105.3") << "12.5";
-    QTest::newRow("gate valve adds 0.7 diameters") << fittings({0, 0, 0, 0, 0, 1, 0, 0}, "0", "100") << "0.07";
-    QTest::newRow("empty diameter adds nothing") << fittings({3, 3, 3, 3, 3, 3, 3, 3}, "8", "") << "8";
-    QTest::newRow("non-numeric diameter adds nothing") << fittings({1, 0, 0, 0, 0, 0, 0, 0}, "8", "B1") << "8";
-    QTest::newRow("letters after the straight length") << fittings({}, "12m", "27.6") << "12";
-    QTest::newRow("negative straight length") << fittings({}, "-5", "27.6") << "-5";
-    QTest::newRow("negative result with fittings") << fittings({0, 2, 0, 0, 0, 0, 0, 0}, "-5", "27.6") << "-3.62";
-    QTest::newRow("empty straight length") << fittings({0, 0, 0, 1, 0, 0, 0, 0}, "", "20") << "1";
+        << Fittings({4, 0, 0, 0, 2, 0, 1, 0}, "25", "52.9") << "50.392";
+    QTest::newRow("nothing at all") << Fittings({}, "0", "27.6") << "0";
+    QTest::newRow("no fittings: the straight length") << Fittings({}, "12.5", "105.3") << "12.5";
+    QTest::newRow("gate valve adds 0.7 diameters") << Fittings({0, 0, 0, 0, 0, 1, 0, 0}, "0", "100") << "0.07";
+    QTest::newRow("empty diameter adds nothing") << Fittings({3, 3, 3, 3, 3, 3, 3, 3}, "8", "") << "8";
+    QTest::newRow("non-numeric diameter adds nothing") << Fittings({1, 0, 0, 0, 0, 0, 0, 0}, "8", "B1") << "8";
+    QTest::newRow("letters after the straight length") << Fittings({}, "12m", "27.6") << "12";
+    QTest::newRow("negative straight length") << Fittings({}, "-5", "27.6") << "-5";
+    QTest::newRow("negative result with fittings") << Fittings({0, 2, 0, 0, 0, 0, 0, 0}, "-5", "27.6") << "-3.62";
+    QTest::newRow("empty straight length") << Fittings({0, 0, 0, 1, 0, 0, 0, 0}, "", "20") << "1";
 }
 
 void TestEffectiveLength::length()
@@ -88,27 +88,27 @@ void TestEffectiveLength::eachRatio()
     QFETCH(QString, text);
     std::array<int, FittingCount> counts{};
     counts[static_cast<std::size_t>(row)] = 1;
-    QCOMPARE(EffectiveLengthText(*EffectiveLength(fittings(counts, "0", "1000"))), text);
+    QCOMPARE(EffectiveLengthText(*EffectiveLength(Fittings(counts, "0", "1000"))), text);
 }
 
 void TestEffectiveLength::twoElbowsAndAGateValveFloat()
 {
-    const std::optional<float> L = EffectiveLength(fittings({0, 2, 0, 0, 0, 1, 0, 0}, "10", "27.6"));
-    QCOMPARE(exact(*L), exact(static_cast<float>(27.6 / 1000 * 50.7 + 10)));
+    const std::optional<float> L = EffectiveLength(Fittings({0, 2, 0, 0, 0, 1, 0, 0}, "10", "27.6"));
+    QCOMPARE(Exact(*L), Exact(static_cast<float>(27.6 / 1000 * 50.7 + 10)));
 }
 
 void TestEffectiveLength::failures_data()
 {
     QTest::addColumn<calc::EffectiveLengthInput>("input");
 
-    EffectiveLengthInput emptyCount = fittings({}, "10", "27.6");
+    EffectiveLengthInput emptyCount = Fittings({}, "10", "27.6");
     emptyCount.counts[3].clear();
-    EffectiveLengthInput letterCount = fittings({}, "10", "27.6");
+    EffectiveLengthInput letterCount = Fittings({}, "10", "27.6");
     letterCount.counts[7] = QStringLiteral("2x");
     QTest::newRow("empty count") << emptyCount;
     QTest::newRow("count with letters") << letterCount;
-    QTest::newRow("beyond float range") << fittings({}, "1e39", "27.6");
-    QTest::newRow("fittings beyond float range") << fittings({0, 0, 0, 0, 0, 0, 1, 0}, "0", "1e308");
+    QTest::newRow("beyond float range") << Fittings({}, "1e39", "27.6");
+    QTest::newRow("fittings beyond float range") << Fittings({0, 0, 0, 0, 0, 0, 1, 0}, "0", "1e308");
 }
 
 void TestEffectiveLength::failures()

@@ -19,30 +19,30 @@ struct Pipe {
 
 using Result = FrictionLossResult;
 
-Result run(const Pipe& p) { return FrictionLoss({.V = p.V, .D = p.D, .rho = p.rho, .mu = p.mu, .e = p.e, .L = p.L}); }
+Result Run(const Pipe& p) { return FrictionLoss({.V = p.V, .D = p.D, .rho = p.rho, .mu = p.mu, .e = p.e, .L = p.L}); }
 
 // A result variable that held another result before, as a caller's may.
-Result runInto(const Pipe& p, float Re, float u, float f)
+Result RunInto(const Pipe& p, float Re, float u, float f)
 {
     Result r{.E = f, .Re = Re, .u = u, .f = f, .outcome = {.completed = false, .updates = -1, .laminar = true}};
-    r = run(p);
+    r = Run(p);
     return r;
 }
 
 // Velocity and Reynolds number as FrictionLoss forms them, each stored as a float.
-float expectedVelocity(const Pipe& p)
+float ExpectedVelocity(const Pipe& p)
 {
     const double radius = static_cast<double>(p.D) / 2;
     return static_cast<float>(static_cast<double>(p.V) / 3600 / (radius * radius * 3.14));
 }
 
-float expectedReynolds(const Pipe& p)
+float ExpectedReynolds(const Pipe& p)
 {
-    return static_cast<float>(static_cast<double>(p.D) * expectedVelocity(p) * p.rho / p.mu);
+    return static_cast<float>(static_cast<double>(p.D) * ExpectedVelocity(p) * p.rho / p.mu);
 }
 
 // A pipe with the given Reynolds number and relative roughness.
-Pipe pipeFor(double Re, double relativeRoughness)
+Pipe PipeFor(double Re, double relativeRoughness)
 {
     Pipe p;
     p.D = 0.1f;
@@ -56,7 +56,7 @@ Pipe pipeFor(double Re, double relativeRoughness)
 
 // |g − (−4·log10(e/D/3.71 + 1.26·g/Re))| relative to g, with g = ±1/√f:
 // how far the result is from satisfying the Colebrook equation.
-double colebrookResidual(const Pipe& p, const Result& r)
+double ColebrookResidual(const Pipe& p, const Result& r)
 {
     // g is negative for e/D above 3.71 (the logarithm's argument exceeds 1),
     // and f = 1/g² does not keep the sign.
@@ -91,22 +91,22 @@ private slots:
 void TestFrictionLoss::turbulentReferenceCase()
 {
     const Pipe p;
-    const Result r = run(p);
+    const Result r = Run(p);
     QVERIFY(r.outcome.completed);
     QCOMPARE(r.outcome.updates, 15);
-    QCOMPARE(exact(r.u), exact(expectedVelocity(p)));
-    QCOMPARE(exact(r.Re), exact(expectedReynolds(p)));
+    QCOMPARE(Exact(r.u), Exact(ExpectedVelocity(p)));
+    QCOMPARE(Exact(r.Re), Exact(ExpectedReynolds(p)));
     QVERIFY(std::fabs(r.u - 0.929051) < 1e-6);
     QVERIFY(std::fabs(r.Re - 25641.8) < 0.05);
     // The float bits of FrictionLoss's steps in calc/friction_loss.h: every assignment rounded
     // to float, and f formed from the tested damped value g (forming it from
     // the last estimate x instead changes the last bits).
     QVERIFY(r.f.has_value());
-    QCOMPARE(exact(*r.f), exact(floatFromBits(0x3bc89724)));  // 0.00612153299
-    QCOMPARE(exact(r.E), exact(floatFromBits(0x40750abe)));   // 3.82878065
+    QCOMPARE(Exact(*r.f), Exact(FloatFromBits(0x3bc89724)));  // 0.00612153299
+    QCOMPARE(Exact(r.E), Exact(FloatFromBits(0x40750abe)));   // 3.82878065
     QVERIFY(std::fabs(*r.f - 0.0061215) < 1e-7);
     QVERIFY(std::fabs(r.E - 3.82878) < 1e-5);
-    QVERIFY(colebrookResidual(p, r) < 2e-5);
+    QVERIFY(ColebrookResidual(p, r) < 2e-5);
 }
 
 void TestFrictionLoss::laminarAt50cP()
@@ -114,13 +114,13 @@ void TestFrictionLoss::laminarAt50cP()
     Pipe p;
     p.mu = 0.05f;
     p.V = 0.05f;
-    const Result r = run(p);
+    const Result r = Run(p);
     QVERIFY(r.outcome.completed);
     QCOMPARE(r.outcome.updates, 0);
-    QCOMPARE(exact(r.u), exact(expectedVelocity(p)));
-    QCOMPARE(exact(r.Re), exact(expectedReynolds(p)));
+    QCOMPARE(Exact(r.u), Exact(ExpectedVelocity(p)));
+    QCOMPARE(Exact(r.Re), Exact(ExpectedReynolds(p)));
     const float E = static_cast<float>(32.0 * r.u * p.L * p.mu / (static_cast<double>(p.D) * p.D * p.rho));
-    QCOMPARE(exact(r.E), exact(E));
+    QCOMPARE(Exact(r.E), Exact(E));
     QVERIFY(std::fabs(r.u - 0.0232263) < 1e-7);
     QVERIFY(std::fabs(r.Re - 12.8209) < 1e-4);
     QVERIFY(std::fabs(r.E - 0.487845) < 1e-6);
@@ -134,21 +134,21 @@ void TestFrictionLoss::reynolds2300IsLaminar()
     p.D = 1.0f;
     p.rho = 1.0f;
     p.V = static_cast<float>(3600 * 0.25 * 3.14);  // u ≈ 1 m/s
-    p.mu = static_cast<float>(static_cast<double>(expectedVelocity(p)) / 2300);
-    while (expectedReynolds(p) > 2300.0f)
+    p.mu = static_cast<float>(static_cast<double>(ExpectedVelocity(p)) / 2300);
+    while (ExpectedReynolds(p) > 2300.0f)
         p.mu = std::nextafter(p.mu, 1.0f);
-    while (expectedReynolds(p) < 2300.0f)
+    while (ExpectedReynolds(p) < 2300.0f)
         p.mu = std::nextafter(p.mu, 0.0f);
-    QCOMPARE(expectedReynolds(p), 2300.0f);
+    QCOMPARE(ExpectedReynolds(p), 2300.0f);
 
-    const Result atBoundary = run(p);
+    const Result atBoundary = Run(p);
     QCOMPARE(atBoundary.Re, 2300.0f);
     QCOMPARE(atBoundary.outcome.updates, 0);
     QVERIFY(!atBoundary.f.has_value());
 
-    while (expectedReynolds(p) <= 2300.0f)
+    while (ExpectedReynolds(p) <= 2300.0f)
         p.mu = std::nextafter(p.mu, 0.0f);
-    const Result above = run(p);
+    const Result above = Run(p);
     QVERIFY(above.Re > 2300.0f);
     QVERIFY(above.outcome.updates > 0);
     QVERIFY(above.f.has_value() && *above.f > 0.0f);
@@ -173,13 +173,13 @@ void TestFrictionLoss::resultIgnoresCallersInitialValues()
     QFETCH(float, u);
     QFETCH(float, f);
     const Pipe p;
-    const Result reference = run(p);
-    const Result r = runInto(p, Re, u, f);
-    QCOMPARE(exact(r.E), exact(reference.E));
-    QCOMPARE(exact(r.Re), exact(reference.Re));
-    QCOMPARE(exact(r.u), exact(reference.u));
+    const Result reference = Run(p);
+    const Result r = RunInto(p, Re, u, f);
+    QCOMPARE(Exact(r.E), Exact(reference.E));
+    QCOMPARE(Exact(r.Re), Exact(reference.Re));
+    QCOMPARE(Exact(r.u), Exact(reference.u));
     QVERIFY(r.f.has_value() && reference.f.has_value());
-    QCOMPARE(exact(*r.f), exact(*reference.f));
+    QCOMPARE(Exact(*r.f), Exact(*reference.f));
     QCOMPARE(r.outcome.updates, reference.outcome.updates);
 }
 
@@ -187,13 +187,13 @@ void TestFrictionLoss::smoothPipeConverges()
 {
     Pipe p;
     p.e = 1e-20f;
-    const Result smooth = run(p);
+    const Result smooth = Run(p);
     p.e = 0.0f;
-    const Result zero = run(p);
+    const Result zero = Run(p);
     QVERIFY(smooth.outcome.completed);
     QVERIFY(smooth.outcome.updates <= 19);
-    QCOMPARE(exact(smooth.E), exact(zero.E));
-    QVERIFY(colebrookResidual(p, smooth) < 2e-5);
+    QCOMPARE(Exact(smooth.E), Exact(zero.E));
+    QVERIFY(ColebrookResidual(p, smooth) < 2e-5);
 }
 
 void TestFrictionLoss::iterationEndsOverTheWholeRange()
@@ -207,15 +207,15 @@ void TestFrictionLoss::iterationEndsOverTheWholeRange()
         const double Re = 2301 * std::pow(1e8 / 2301, static_cast<double>(i) / (points - 1));
         for (int j = 0; j < points; ++j) {
             const double roughness = 1e-9 * std::pow(1e10, static_cast<double>(j) / (points - 1));
-            const Pipe p = pipeFor(Re, roughness);
-            const Result r = run(p);
+            const Pipe p = PipeFor(Re, roughness);
+            const Result r = Run(p);
             const QString where =
                 QStringLiteral("Re %1, e/D %2: %3 updates").arg(Re).arg(roughness).arg(r.outcome.updates);
             QVERIFY2(r.Re > 2300.0f, qPrintable(where));
             QVERIFY2(r.outcome.completed, qPrintable(where));
             QVERIFY2(r.outcome.updates <= (roughness <= 1.0 ? 19 : 25), qPrintable(where));
             QVERIFY2(std::isfinite(r.E) && r.E > 0, qPrintable(where));
-            QVERIFY2(colebrookResidual(p, r) < 2e-5, qPrintable(where));
+            QVERIFY2(ColebrookResidual(p, r) < 2e-5, qPrintable(where));
             most = std::max(most, r.outcome.updates);
         }
     }
@@ -263,7 +263,7 @@ void TestFrictionLoss::badInputsEnd()
     p.rho = rho;
     p.mu = mu;
     p.e = e;
-    const Result r = run(p);
+    const Result r = Run(p);
     QVERIFY2(r.outcome.updates <= 60, qPrintable(QString::number(r.outcome.updates)));
     if (r.outcome.completed) {
         QVERIFY(std::isfinite(r.E));
@@ -276,13 +276,13 @@ void TestFrictionLoss::nonPositiveLogarithmIsNotCompleted()
 {
     Pipe p;
     p.e = -1e-3f;  // e/D/3.71 ≈ −0.0098, far below 1.26·g/Re
-    const Result r = run(p);
+    const Result r = Run(p);
     QVERIFY(!r.outcome.completed);
     QVERIFY(r.outcome.updates >= 1);
 
     p.e = 1e-6f;
     p.V = std::numeric_limits<float>::infinity();
-    QVERIFY(!run(p).outcome.completed);  // E overflows
+    QVERIFY(!Run(p).outcome.completed);  // E overflows
 }
 
 QTEST_GUILESS_MAIN(TestFrictionLoss)

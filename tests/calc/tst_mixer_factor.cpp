@@ -14,15 +14,15 @@ Q_DECLARE_METATYPE(calc::MixerCoefficient)
 namespace {
 
 // The first catalogue entry, with its leading blanks.
-MixerCoefficientTexts catalogue()
+MixerCoefficientTexts Catalogue()
 {
     return {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")};
 }
 
 // The regimes written as powers of Re; an independent check of the
 // logarithmic form the factor is computed in.
-double laminarPower(double Re) { return 6.0 + 0.075 * std::pow(10.0, 0.0611) * std::pow(Re, 0.8931); }
-double turbulentPower(double Re) { return 40.7 * std::pow(10.0, 0.06078) * std::pow(Re, 0.09117); }
+double LaminarPower(double Re) { return 6.0 + 0.075 * std::pow(10.0, 0.0611) * std::pow(Re, 0.8931); }
+double TurbulentPower(double Re) { return 40.7 * std::pow(10.0, 0.06078) * std::pow(Re, 0.09117); }
 
 }  // namespace
 
@@ -49,12 +49,12 @@ void TestMixerFactor::catalogueEntry_data()
     QTest::addColumn<double>("power");
 
     QTest::newRow("Re 5, KOL") << 5.0f << 6.0 << 6.0;
-    QTest::newRow("Re 10") << 10.0f << 6.67493 << laminarPower(10);
-    QTest::newRow("Re 100") << 100.0f << 11.2767 << laminarPower(100);
-    QTest::newRow("Re 2000") << 2000.0f << 82.6145 << laminarPower(2000);
-    QTest::newRow("Re 2001") << 2001.0f << 93.6158 << turbulentPower(2001);
-    QTest::newRow("Re 10000") << 10000.0f << 108.406 << turbulentPower(10000);
-    QTest::newRow("Re 1e6") << 1e6f << turbulentPower(1e6) << turbulentPower(1e6);
+    QTest::newRow("Re 10") << 10.0f << 6.67493 << LaminarPower(10);
+    QTest::newRow("Re 100") << 100.0f << 11.2767 << LaminarPower(100);
+    QTest::newRow("Re 2000") << 2000.0f << 82.6145 << LaminarPower(2000);
+    QTest::newRow("Re 2001") << 2001.0f << 93.6158 << TurbulentPower(2001);
+    QTest::newRow("Re 10000") << 10000.0f << 108.406 << TurbulentPower(10000);
+    QTest::newRow("Re 1e6") << 1e6f << TurbulentPower(1e6) << TurbulentPower(1e6);
     QTest::newRow("negative Re, KOL") << -50.0f << 6.0 << 6.0;
     QTest::newRow("zero Re, KOL") << 0.0f << 6.0 << 6.0;
 }
@@ -64,11 +64,11 @@ void TestMixerFactor::catalogueEntry()
     QFETCH(float, Re);
     QFETCH(double, expected);
     QFETCH(double, power);
-    const MixerFactorResult result = MixerFactor(Re, catalogue());
+    const MixerFactorResult result = MixerFactor(Re, Catalogue());
     QVERIFY(result.ok);
     QVERIFY(!result.badCoefficient);
-    QVERIFY2(std::fabs(result.factor - expected) <= 5e-6 * expected, qPrintable(exact(result.factor)));
-    QVERIFY2(std::fabs(result.factor - power) <= 1e-4 * power, qPrintable(exact(result.factor)));
+    QVERIFY2(std::fabs(result.factor - expected) <= 5e-6 * expected, qPrintable(Exact(result.factor)));
+    QVERIFY2(std::fabs(result.factor - power) <= 1e-4 * power, qPrintable(Exact(result.factor)));
 }
 
 void TestMixerFactor::regimeBoundaries_data()
@@ -86,9 +86,9 @@ void TestMixerFactor::regimeBoundaries()
 {
     QFETCH(float, Re);
     QFETCH(double, expected);
-    const MixerFactorResult result = MixerFactor(Re, catalogue());
+    const MixerFactorResult result = MixerFactor(Re, Catalogue());
     QVERIFY(result.ok);
-    QVERIFY2(std::fabs(result.factor - expected) <= 5e-6 * expected, qPrintable(exact(result.factor)));
+    QVERIFY2(std::fabs(result.factor - expected) <= 5e-6 * expected, qPrintable(Exact(result.factor)));
 }
 
 void TestMixerFactor::onlyNeededCoefficientsAreRead_data()
@@ -115,10 +115,10 @@ void TestMixerFactor::onlyNeededCoefficientsAreRead()
     QFETCH(QString, kol);
     QFETCH(QString, kprimeOl);
     QFETCH(QString, kot);
-    const MixerFactorResult clean = MixerFactor(Re, catalogue());
+    const MixerFactorResult clean = MixerFactor(Re, Catalogue());
     const MixerFactorResult result = MixerFactor(Re, {kol, kprimeOl, kot});
     QVERIFY(result.ok);
-    QCOMPARE(exact(result.factor), exact(clean.factor));
+    QCOMPARE(Exact(result.factor), Exact(clean.factor));
 }
 
 void TestMixerFactor::rejectedCoefficient_data()

@@ -44,7 +44,7 @@ private:
 };
 
 // Number of significant digits in the mantissa of a NumberText result.
-int significantDigits(const QString& text)
+int SignificantDigits(const QString& text)
 {
     QString mantissa = text.section(u'E', 0, 0);
     mantissa.remove(u'-').remove(u'.');
@@ -120,7 +120,7 @@ void TestNumericText::readNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(exact(ReadNumber(text)), exact(expected));
+    QCOMPARE(Exact(ReadNumber(text)), Exact(expected));
 }
 
 void TestNumericText::parseNumber_data()
@@ -154,7 +154,7 @@ void TestNumericText::parseNumber()
     const std::optional<double> actual = ParseNumber(text);
     QCOMPARE(actual.has_value(), expected.has_value());
     if (expected)
-        QCOMPARE(exact(*actual), exact(*expected));
+        QCOMPARE(Exact(*actual), Exact(*expected));
 }
 
 // The numbers are read with std::from_chars and handed to QString::toDouble
@@ -193,7 +193,7 @@ void TestNumericText::parseNumberReadsAsQtDoes()
     QFETCH(QString, text);
     const std::optional<double> read = ParseNumber(text);
     QVERIFY(read);
-    QCOMPARE(exact(*read), exact(text.toDouble()));
+    QCOMPARE(Exact(*read), Exact(text.toDouble()));
 }
 
 void TestNumericText::parseNumberReadsAsQtDoesOnRandomTexts()
@@ -325,8 +325,8 @@ void TestNumericText::floatTextRoundTrip()
                 const double back = ReadNumber(text);
                 const double relative = std::fabs(back - value) / std::fabs(value);
                 QVERIFY2(relative <= 5.0000001e-7,
-                         qPrintable(QStringLiteral("%1 -> %2 -> %3").arg(exact(value), text, exact(back))));
-                QVERIFY2(significantDigits(text) <= 7, qPrintable(text));
+                         qPrintable(QStringLiteral("%1 -> %2 -> %3").arg(Exact(value), text, Exact(back))));
+                QVERIFY2(SignificantDigits(text) <= 7, qPrintable(text));
                 QVERIFY2(!text.startsWith(u' ') && !text.endsWith(u'.'), qPrintable(text));
             }
         }
@@ -400,8 +400,8 @@ void TestNumericText::conversionsIgnoreProcessLocale()
     if (!locale.active())
         QSKIP("no locale with a decimal comma is installed");
 
-    QCOMPARE(exact(ReadNumber(QStringLiteral("15.8"))), exact(15.8));
-    QCOMPARE(exact(ReadNumber(QStringLiteral("1.5e-3"))), exact(1.5e-3));
+    QCOMPARE(Exact(ReadNumber(QStringLiteral("15.8"))), Exact(15.8));
+    QCOMPARE(Exact(ReadNumber(QStringLiteral("1.5e-3"))), Exact(1.5e-3));
     QCOMPARE(ParseNumber(QStringLiteral(" 0.075")), std::optional(0.075));
     QVERIFY(!ParseNumber(QStringLiteral("1,5")));
     QCOMPARE(RoundToInteger(QStringLiteral("998.5")), std::optional<std::int16_t>(998));

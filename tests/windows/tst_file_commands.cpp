@@ -68,7 +68,7 @@ struct Program : Form1Fixture {
     }
 };
 
-QString fixture(const char* name) { return FixturePath(QLatin1String(name)); }
+QString Fixture(const char* name) { return FixturePath(QLatin1String(name)); }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("fresh.txt"));
         program.save(path);
         QVERIFY(program.dialogs.shown.isEmpty());
-        QCOMPARE(ReadBytes(path), ReadBytes(fixture("fresh.txt")));
+        QCOMPARE(ReadBytes(path), ReadBytes(Fixture("fresh.txt")));
         QCOMPARE(program.window.windowTitle(), QStringLiteral("quelmar - fresh.txt"));
         QCOMPARE(program.state.currentPath, path);
         // The save dialog offered the current path with the data file filters.
@@ -170,7 +170,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QByteArray, replacement);
         QTemporaryDir folder;
-        QList<QByteArray> lines = ReadBytes(fixture("fresh.txt")).split('\n');
+        QList<QByteArray> lines = ReadBytes(Fixture("fresh.txt")).split('\n');
         lines[line - 1] = replacement + '\r';
         const QString path = folder.filePath(QStringLiteral("bad.txt"));
         WriteBytes(path, lines.join('\n'));
@@ -229,7 +229,7 @@ private slots:
         QTemporaryDir folder;
         const QString good = folder.filePath(QStringLiteral("good.txt"));
         const QString broken = folder.filePath(QStringLiteral("broken.txt"));
-        WriteBytes(good, ReadBytes(fixture("fresh.txt")));
+        WriteBytes(good, ReadBytes(Fixture("fresh.txt")));
         const QByteArray brokenBytes("[broken.txt]\r\ncut off after line 1\r\n");
         WriteBytes(broken, brokenBytes);
         Program program;

@@ -23,7 +23,7 @@ using Edits = QList<std::pair<QString, QString>>;
 
 const QString Sum = QStringLiteral("リスト内合計(kPa) = ");
 
-QString referenceCaseReport()
+QString ReferenceCaseReport()
 {
     // U+3000 is the wide blank, U+FF1D the full-width equals sign, U+FF4D and
     // U+FF53 the full-width m and s, U+30FB the middle dot.
@@ -86,13 +86,13 @@ void TestForm1::referenceCaseFromTypedText()
     f.press(QStringLiteral("Calcb"));
 
     QVERIFY(f.dialogs.shown.isEmpty());
-    QCOMPARE(f.report(), referenceCaseReport());
+    QCOMPARE(f.report(), ReferenceCaseReport());
     QCOMPARE(f.entries(), QStringList{QStringLiteral("3.828781")});
     QVERIFY(f.state.modified);
 
     // The same inputs again append an equal entry and leave the same report.
     f.press(QStringLiteral("Calcb"));
-    QCOMPARE(f.report(), referenceCaseReport());
+    QCOMPARE(f.report(), ReferenceCaseReport());
     QCOMPARE(f.entries(), (QStringList{QStringLiteral("3.828781"), QStringLiteral("3.828781")}));
 }
 

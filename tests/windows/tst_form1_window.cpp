@@ -31,7 +31,7 @@ struct OptionState {
     bool enabled;  // the diameter, size conversion, length and "@" enabled
 };
 
-void verifyOptionState(const Form1Fixture& f, const OptionState& expected)
+void VerifyOptionState(const Form1Fixture& f, const OptionState& expected)
 {
     QCOMPARE(f.control(QStringLiteral("honsu"))->isVisible(), expected.tubes);
     QCOMPARE(f.control(QStringLiteral("VScroll1_4"))->isVisible(), expected.tubes);
@@ -42,7 +42,7 @@ void verifyOptionState(const Form1Fixture& f, const OptionState& expected)
         QVERIFY2(f.control(name)->isEnabled() == expected.enabled, qPrintable(name));
 }
 
-void addOptionColumns()
+void AddOptionColumns()
 {
     QTest::addColumn<bool>("tubes");
     QTest::addColumn<bool>("bsttik");
@@ -50,7 +50,7 @@ void addOptionColumns()
     QTest::addColumn<bool>("enabled");
 }
 
-OptionState fetchOptionState()
+OptionState FetchOptionState()
 {
     QFETCH(bool, tubes);
     QFETCH(bool, bsttik);
@@ -83,7 +83,7 @@ private slots:
 void TestForm1Window::optionsByClicks_data()
 {
     QTest::addColumn<QStringList>("clicks");
-    addOptionColumns();
+    AddOptionColumns();
 
     const QString multi = QStringLiteral("Check1_0");
     const QString mixer = QStringLiteral("Check1_1");
@@ -100,13 +100,13 @@ void TestForm1Window::optionsByClicks_data()
 void TestForm1Window::optionsByClicks()
 {
     QFETCH(QStringList, clicks);
-    const OptionState expected = fetchOptionState();
+    const OptionState expected = FetchOptionState();
 
     Form1Fixture f;
     QVERIFY(f.open());
     for (const QString& box : clicks)
         f.press(box);
-    verifyOptionState(f, expected);
+    VerifyOptionState(f, expected);
     // A click toggles between 0 and 1 only.
     QCOMPARE(f.get<CheckBox>(QStringLiteral("Check1_0"))->value(), int(clicks.count(QStringLiteral("Check1_0")) % 2));
     QCOMPARE(f.get<CheckBox>(QStringLiteral("Check1_1"))->value(), int(clicks.count(QStringLiteral("Check1_1")) % 2));
@@ -118,7 +118,7 @@ void TestForm1Window::optionsFromCode_data()
 {
     QTest::addColumn<int>("multi");
     QTest::addColumn<int>("mixer");
-    addOptionColumns();
+    AddOptionColumns();
 
     QTest::newRow("0, 0") << 0 << 0 << false << false << true << true;
     QTest::newRow("1, 0") << 1 << 0 << true << false << false << true;
@@ -134,7 +134,7 @@ void TestForm1Window::optionsFromCode()
 {
     QFETCH(int, multi);
     QFETCH(int, mixer);
-    const OptionState expected = fetchOptionState();
+    const OptionState expected = FetchOptionState();
 
     Form1Fixture f;
     QVERIFY(f.open());
@@ -143,7 +143,7 @@ void TestForm1Window::optionsFromCode()
     QVERIFY(f.get<CheckBox>(QStringLiteral("Check1_1"))->trySetValue(mixer == 0 ? 1 : 0));
     QVERIFY(f.get<CheckBox>(QStringLiteral("Check1_0"))->trySetValue(multi));
     QVERIFY(f.get<CheckBox>(QStringLiteral("Check1_1"))->trySetValue(mixer));
-    verifyOptionState(f, expected);
+    VerifyOptionState(f, expected);
     QVERIFY(!f.get<CheckBox>(QStringLiteral("Check1_1"))->trySetValue(3));
     QCOMPARE(f.get<CheckBox>(QStringLiteral("Check1_1"))->value(), mixer);
     QVERIFY(!f.state.modified);

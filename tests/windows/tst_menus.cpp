@@ -17,13 +17,13 @@ using namespace windows;
 
 namespace {
 
-FrmAbout* openAbout(Form1Fixture& f)
+FrmAbout* OpenAbout(Form1Fixture& f)
 {
     f.window.action(QStringLiteral("version"))->trigger();
     return f.window.about();
 }
 
-QString aboutText(FrmAbout* about, const char* name)
+QString AboutText(FrmAbout* about, const char* name)
 {
     return ShownText(about->controls().widget(QLatin1String(name)));
 }
@@ -202,13 +202,13 @@ void TestMenus::aboutBox()
     Form1Fixture f;
     QVERIFY(f.open());
     QVERIFY(!f.window.about());
-    FrmAbout* about = openAbout(f);
+    FrmAbout* about = OpenAbout(f);
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QCOMPARE(about->windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
-    QCOMPARE(aboutText(about, "lblTitle"), QStringLiteral("Quelmar"));
-    QCOMPARE(aboutText(about, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ   1.40"));
-    QCOMPARE(aboutText(about, "cmdOK"), QStringLiteral("OK"));
+    QCOMPARE(AboutText(about, "lblTitle"), QStringLiteral("Quelmar"));
+    QCOMPARE(AboutText(about, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ   1.40"));
+    QCOMPARE(AboutText(about, "cmdOK"), QStringLiteral("OK"));
     // The author and the date take two lines; each fits the box, so that
     // no wrap by width cuts the date.
     auto* description = about->findChild<QLabel*>(QStringLiteral("lblDescription"));
@@ -248,9 +248,9 @@ void TestMenus::aboutBoxIsOnlyOne()
 {
     Form1Fixture f;
     QVERIFY(f.open());
-    FrmAbout* first = openAbout(f);
+    FrmAbout* first = OpenAbout(f);
     QVERIFY(first);
-    FrmAbout* second = openAbout(f);
+    FrmAbout* second = OpenAbout(f);
     QCOMPARE(second, first);
     QCOMPARE(f.window.findChildren<FrmAbout*>().size(), 1);
     QVERIFY(first->isVisible());
@@ -270,7 +270,7 @@ void TestMenus::aboutBoxClosing()
 
     Form1Fixture f;
     QVERIFY(f.open());
-    QPointer<FrmAbout> about = openAbout(f);
+    QPointer<FrmAbout> about = OpenAbout(f);
     QVERIFY(about);
     // A tool window counts as active with its owner; wait for its own activation.
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
@@ -288,7 +288,7 @@ void TestMenus::aboutBoxClosing()
     QVERIFY(f.window.isVisible());
 
     // The next バージョン makes a new one.
-    FrmAbout* next = openAbout(f);
+    FrmAbout* next = OpenAbout(f);
     QVERIFY(next);
     QVERIFY(next->isVisible());
     QCOMPARE(f.window.findChildren<FrmAbout*>().size(), 1);

@@ -52,10 +52,10 @@ struct Program : Form1Fixture {
     }
 };
 
-void clickIn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void ClickIn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // The friction loss of the typed pipe, computed here from its SI values.
-float frictionLoss(float V, float D, float L, float& Re, float& u)
+float FrictionLoss(float V, float D, float L, float& Re, float& u)
 {
     const calc::FrictionLossResult loss =
         calc::FrictionLoss({.V = V, .D = D, .rho = 1000.0f, .mu = 0.001f, .e = 1e-6f, .L = L});
@@ -64,7 +64,7 @@ float frictionLoss(float V, float D, float L, float& Re, float& u)
     return loss.E;
 }
 
-void pickMixerRow(Frmsttik& mixer, int row)
+void PickMixerRow(Frmsttik& mixer, int row)
 {
     auto* list = mixer.controls().get<QListWidget>(QStringLiteral("List1"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(window && window->isVisible());
         for (int i = 0; i < fields.size(); i += 2) {
             auto* field = window->controls().get<QLineEdit>(QStringLiteral("Text1_") + fields[i]);
-            clickIn(field);
+            ClickIn(field);
             TypeText(field, fields[i + 1]);
         }
         QTest::mouseClick(window->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -110,7 +110,7 @@ private slots:
 
         program.click("Calcb");
         float Re = 0, u = 0;
-        const float friction = frictionLoss(0.5f, 0.0276f, 10.0f, Re, u);
+        const float friction = FrictionLoss(0.5f, 0.0276f, 10.0f, Re, u);
         // With ρ = 1000 the pressure loss in kPa equals E in J/kg.
         QCOMPARE(program.list().size(), 1);
         QVERIFY(qAbs(calc::ReadNumber(program.list().constFirst()) - (friction + areaLoss)) < 2e-6);
@@ -121,7 +121,7 @@ private slots:
         Program program;
         program.window.show();
         program.typeWaterPipe(QStringLiteral("2"));
-        clickIn(program.get<CheckBox>("Check1_1"));
+        ClickIn(program.get<CheckBox>("Check1_1"));
         program.click("Bsttik");
         QVERIFY(!program.calculateEnabled());
         Frmsttik* mixer = program.window.existingFrmsttik();
@@ -154,10 +154,10 @@ private slots:
         Program program;
         program.window.show();
         program.typeWaterPipe(flow);
-        clickIn(program.get<CheckBox>("Check1_1"));
+        ClickIn(program.get<CheckBox>("Check1_1"));
         program.click("Bsttik");
         Frmsttik* mixer = program.window.existingFrmsttik();
-        pickMixerRow(*mixer, 0);
+        PickMixerRow(*mixer, 0);
         QTest::mouseClick(mixer->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
         // The diameter first, then the length, so the module length stands.
         QCOMPARE(program.get<QLineEdit>("TextD")->text(), QStringLiteral("  15.8"));
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(program.dialogs.shown.isEmpty());
         float Re = 0, u = 0;
         const float V = static_cast<float>(calc::ReadNumber(flow));
-        const float friction = frictionLoss(V, 0.0158f, 0.154f, Re, u);
+        const float friction = FrictionLoss(V, 0.0158f, 0.154f, Re, u);
         const calc::MixerFactorResult factor =
             calc::MixerFactor(Re, {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")});
         QVERIFY(factor.ok);
@@ -183,18 +183,18 @@ private slots:
         Program program;
         program.window.show();
         program.typeWaterPipe(QStringLiteral("2"));
-        clickIn(program.get<CheckBox>("Check1_0"));
+        ClickIn(program.get<CheckBox>("Check1_0"));
         QVERIFY(program.get<Spinner>("VScroll1_4")->trySetValue(4));
-        clickIn(program.get<CheckBox>("Check1_1"));
+        ClickIn(program.get<CheckBox>("Check1_1"));
         program.click("Bsttik");
         Frmsttik* mixer = program.window.existingFrmsttik();
-        pickMixerRow(*mixer, 0);
+        PickMixerRow(*mixer, 0);
         QTest::mouseClick(mixer->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
         program.click("Calcb");
         QVERIFY(program.dialogs.shown.isEmpty());
 
         float Re = 0, u = 0;
-        const float friction = frictionLoss(0.5f, 0.0158f, 0.154f, Re, u);
+        const float friction = FrictionLoss(0.5f, 0.0158f, 0.154f, Re, u);
         const float factor =
             calc::MixerFactor(Re, {QStringLiteral(" 6.00"), QStringLiteral(" 0.075"), QStringLiteral(" 40.7")}).factor;
         QCOMPARE(program.report().split(QStringLiteral("\r\n")).at(1),
@@ -208,17 +208,17 @@ private slots:
         program.window.show();
         program.click("kakudaiCB");
         QVERIFY(!program.calculateEnabled());
-        clickIn(program.get<CheckBox>("Check1_1"));
+        ClickIn(program.get<CheckBox>("Check1_1"));
         QVERIFY(!program.window.existingKakudai()->isVisible());
         QVERIFY(program.calculateEnabled());
 
         // With the mixer window open, hiding the area window leaves 計算 to the mixer window.
         program.click("Bsttik");
         QVERIFY(!program.calculateEnabled());
-        clickIn(program.get<CheckBox>("Check1_1"));
+        ClickIn(program.get<CheckBox>("Check1_1"));
         program.click("kakudaiCB");
         QVERIFY(program.window.existingKakudai()->isVisible());
-        clickIn(program.get<CheckBox>("Check1_0"));
+        ClickIn(program.get<CheckBox>("Check1_0"));
         QVERIFY(!program.window.existingKakudai()->isVisible());
         QVERIFY(program.window.existingFrmsttik()->isVisible());
         QVERIFY(!program.calculateEnabled());
@@ -235,18 +235,18 @@ private slots:
         program.click("kakudaiCB");
         Kakudai* window = program.window.existingKakudai();
         auto* before = window->controls().get<QLineEdit>(QStringLiteral("Text1_0"));
-        clickIn(before);
+        ClickIn(before);
         TypeText(before, QStringLiteral("16.1"));
         auto* after = window->controls().get<QLineEdit>(QStringLiteral("Text1_5"));
-        clickIn(after);
+        ClickIn(after);
         TypeText(after, QStringLiteral("無限大"));
         QTest::mouseClick(window->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
 
-        clickIn(program.get<CheckBox>("Check1_0"));
+        ClickIn(program.get<CheckBox>("Check1_0"));
         QVERIFY(program.get<Spinner>("VScroll1_4")->trySetValue(1));
         program.click("Calcb");
         float Re = 0, u = 0;
-        QCOMPARE(program.list().constFirst(), calc::NumberText(frictionLoss(2.0f, 0.0276f, 10.0f, Re, u)));
+        QCOMPARE(program.list().constFirst(), calc::NumberText(FrictionLoss(2.0f, 0.0276f, 10.0f, Re, u)));
     }
 };
 
