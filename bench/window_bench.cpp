@@ -184,6 +184,28 @@ QString RamFolder()
     return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QString();
 }
 
+// Clicks on 計算 in a window with the reference case, the report box and the
+// list emptied before each click; with repaint, until the window has painted.
+void MeasureCalculate(bool repaint)
+{
+    Program p;
+    QVERIFY(ShowAndPaint(p.window));
+    EnterReferenceCase(p);
+    auto* button = p.get<QPushButton>("Calcb");
+    auto* list = p.get<QListWidget>("List1");
+    auto* report = p.get<ReportBox>("Text3");
+    QBENCHMARK {
+        list->clear();
+        report->clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (repaint)
+            p.window.repaint();
+    }
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("3.828781"));
+    QVERIFY(!report->text().isEmpty());
+}
+
 }  // namespace
 
 class WindowBench : public QObject {
@@ -249,39 +271,9 @@ private slots:
     // 計算 until Text3 and List1 hold the result. The list is cleared before
     // every click (a few microseconds inside the figure), so each click adds
     // the first entry of a short list, as in a session.
-    void calculate()
-    {
-        Program p;
-        QVERIFY(ShowAndPaint(p.window));
-        EnterReferenceCase(p);
-        auto* button = p.get<QPushButton>("Calcb");
-        auto* list = p.get<QListWidget>("List1");
-        auto* report = p.get<ReportBox>("Text3");
-        QBENCHMARK {
-            list->clear();
-            report->clear();
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("3.828781"));
-        QVERIFY(!report->text().isEmpty());
-    }
-
+    void calculate() { MeasureCalculate(false); }
     // The same click, and the repaint it causes, until the screen shows it.
-    void calculateAndPaint()
-    {
-        Program p;
-        QVERIFY(ShowAndPaint(p.window));
-        EnterReferenceCase(p);
-        auto* button = p.get<QPushButton>("Calcb");
-        auto* list = p.get<QListWidget>("List1");
-        QBENCHMARK {
-            list->clear();
-            QTest::mouseClick(button, Qt::LeftButton);
-            p.window.repaint();
-        }
-        QCOMPARE(list->item(0)->text(), QStringLiteral("3.828781"));
-    }
+    void calculateAndPaint() { MeasureCalculate(true); }
 
     // ファイル → 保存 with a case in all four windows, through the file command
     // (the dialog answered at once). The save flushes the file to its disk, so

@@ -42,7 +42,7 @@ CaseModel::CaseModel()
     spinners_[Index(SpinnerId::Flow)] = 5;
 }
 
-int CaseModel::MaxLength(Field field)
+int CaseModel::maxLength(Field field)
 {
     // A field without a limit of its own (a label, a list) holds what a text box would.
     const int limit = FieldMaxLength(field);
@@ -57,7 +57,7 @@ bool CaseModel::setText(Field field, const QString& text)
         return false;
     if (field == Field::Combo1 && !calc::NominalSizes().contains(text))
         return false;
-    const QString cut = text.left(MaxLength(field));
+    const QString cut = text.left(maxLength(field));
     if (texts_[Index(field)] == cut)
         return true;  // an unchanged text reports no change
     texts_[Index(field)] = cut;

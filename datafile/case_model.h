@@ -32,7 +32,7 @@ public:
     void setEnabled(ButtonId, bool) override {}
 
     // The most characters the field's control takes.
-    static int MaxLength(Field field);
+    static int maxLength(Field field);
 
 private:
     static constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::FrmsttikText1_4) + 1;

@@ -51,10 +51,10 @@ std::optional<QString> ApplyOverride(datafile::CaseModel& fields, const Override
     if (target.kind == OverrideTarget::Kind::Spinner)
         return SetSpinner(fields, override);
 
-    const int maxLength = datafile::CaseModel::MaxLength(target.field);
-    if (override.text.size() > maxLength)
+    const int limit = datafile::CaseModel::maxLength(target.field);
+    if (override.text.size() > limit)
         return Prefix(override)
-               + QStringLiteral("%1の欄には %2 文字までしか入りません。").arg(target.caption).arg(maxLength);
+               + QStringLiteral("%1の欄には %2 文字までしか入りません。").arg(target.caption).arg(limit);
     // Retyped: the field is emptied first, as selecting its text and typing does.
     fields.setText(target.field, QString());
     fields.setText(target.field, override.text);

@@ -41,8 +41,8 @@ QString WriteCase(const QTemporaryDir& dir, const QByteArray& bytes)
 // The log lines that concern one spinner and its field.
 QStringList LogOf(const FakeCaseFields& fields, SpinnerId spinner, Field field)
 {
-    const QString spinnerPrefix = QStringLiteral("spinner %1=").arg(FakeCaseFields::SpinnerName(spinner));
-    const QString textPrefix = QStringLiteral("text %1=").arg(FakeCaseFields::FieldName(field));
+    const QString spinnerPrefix = QStringLiteral("spinner %1=").arg(FakeCaseFields::spinnerName(spinner));
+    const QString textPrefix = QStringLiteral("text %1=").arg(FakeCaseFields::fieldName(field));
     QStringList lines;
     for (const QString& line : fields.log())
         if (line.startsWith(spinnerPrefix) || line.startsWith(textPrefix))
@@ -52,10 +52,10 @@ QStringList LogOf(const FakeCaseFields& fields, SpinnerId spinner, Field field)
 
 void CompareTexts(const FakeCaseFields& actual, const FakeCaseFields& expected)
 {
-    for (const Field field : FakeCaseFields::AllFields())
+    for (const Field field : FakeCaseFields::allFields())
         QVERIFY2(actual.text(field) == expected.text(field),
                  qPrintable(QStringLiteral("%1: \"%2\" instead of \"%3\"")
-                                .arg(FakeCaseFields::FieldName(field), actual.text(field), expected.text(field))));
+                                .arg(FakeCaseFields::fieldName(field), actual.text(field), expected.text(field))));
 }
 
 }  // namespace
@@ -144,8 +144,8 @@ private slots:
                             std::optional<int> spinnerValue) {
             QStringList log;
             if (spinnerValue)
-                log << QStringLiteral("spinner %1=%2").arg(FakeCaseFields::SpinnerName(spinner)).arg(*spinnerValue);
-            log << QStringLiteral("text %1=%2").arg(FakeCaseFields::FieldName(field), value);
+                log << QStringLiteral("spinner %1=%2").arg(FakeCaseFields::spinnerName(spinner)).arg(*spinnerValue);
+            log << QStringLiteral("text %1=%2").arg(FakeCaseFields::fieldName(field), value);
             QTest::newRow(name) << line << value << spinner << field << log;
         };
         row("density with a fraction", 6, QStringLiteral("998.2"), SpinnerId::Density, Field::Textden, 998);

@@ -3,6 +3,7 @@
 // SVG is drawn back with QSvgRenderer, so both formats face the same checks.
 
 #include "plot/chart_files.h"
+#include "shared/fixture_files.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -81,6 +83,15 @@ void CheckPicture(const QImage& image, QSize size)
     QVERIFY2(drawn > total / 4 && drawn < total * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(drawn).arg(total)));
 }
 
+// Saves the sample chart to path; the file's bytes, or none with problem set
+// when the save failed.
+std::optional<QByteArray> SaveSample(const QString& path, QSize size, QString& problem)
+{
+    if (!plot::SaveChart(Sample(), path, size, problem))
+        return std::nullopt;
+    return ReadBytes(path);
+}
+
 }  // namespace
 
 class PlotChart : public QObject {
@@ -97,14 +108,12 @@ private slots:
     {
         QFETCH(QSize, size);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("chart.PNG"));
         QString problem;
-        QVERIFY2(plot::SaveChart(Sample(), path, size, problem), qPrintable(problem));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        const std::optional<QByteArray> bytes = SaveSample(dir.filePath(QStringLiteral("chart.PNG")), size, problem);
+        QVERIFY2(bytes, qPrintable(problem));
+        QVERIFY(bytes->startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)));
         QImage image;
-        QVERIFY(image.load(path, "PNG"));
+        QVERIFY(image.loadFromData(*bytes, "PNG"));
         CheckPicture(image.convertToFormat(QImage::Format_RGB32), size);
     }
 
@@ -113,15 +122,12 @@ private slots:
     {
         QFETCH(QSize, size);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("chart.svg"));
         QString problem;
-        QVERIFY2(plot::SaveChart(Sample(), path, size, problem), qPrintable(problem));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QCOMPARE(bytes, plot::ChartSvg(Sample(), size));
+        const std::optional<QByteArray> bytes = SaveSample(dir.filePath(QStringLiteral("chart.svg")), size, problem);
+        QVERIFY2(bytes, qPrintable(problem));
+        QCOMPARE(*bytes, plot::ChartSvg(Sample(), size));
 
-        QXmlStreamReader xml(bytes);
+        QXmlStreamReader xml(*bytes);
         QString texts;  // the generator writes a text in runs, one per font
         bool dashedBoundary = false;
         while (!xml.atEnd()) {
@@ -145,7 +151,7 @@ private slots:
                                  "Re = 2300（層流｜乱流）", "運転点 Q = 7 m3/h, 揚程 57 m"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
 
-        QSvgRenderer renderer(bytes);
+        QSvgRenderer renderer(*bytes);
         QVERIFY(renderer.isValid());
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -96,7 +96,7 @@ QStringList FakeCaseFields::listEntries() const { return list_; }
 
 bool FakeCaseFields::setText(Field field, const QString& text)
 {
-    log_ << QStringLiteral("text %1=%2").arg(FieldName(field), text);
+    log_ << QStringLiteral("text %1=%2").arg(fieldName(field), text);
     if (IsCheck(field))
         return false;
     if (field == Field::Combo1 && !calc::NominalSizes().contains(text))
@@ -107,7 +107,7 @@ bool FakeCaseFields::setText(Field field, const QString& text)
 
 bool FakeCaseFields::setCheck(Field field, int value)
 {
-    log_ << QStringLiteral("check %1=%2").arg(FieldName(field)).arg(value);
+    log_ << QStringLiteral("check %1=%2").arg(fieldName(field)).arg(value);
     if (!IsCheck(field) || value < 0 || value > 2)
         return false;
     texts_[field] = QString::number(value);
@@ -116,7 +116,7 @@ bool FakeCaseFields::setCheck(Field field, int value)
 
 bool FakeCaseFields::setSpinner(SpinnerId spinner, int value)
 {
-    log_ << QStringLiteral("spinner %1=%2").arg(SpinnerName(spinner)).arg(value);
+    log_ << QStringLiteral("spinner %1=%2").arg(spinnerName(spinner)).arg(value);
     if (value < spinnerMinimum(spinner) || value > spinnerMaximum(spinner))
         return false;
     if (spinners_.value(spinner) == value)
@@ -133,7 +133,7 @@ int FakeCaseFields::spinnerMaximum(SpinnerId) const { return Int16Maximum; }
 void FakeCaseFields::setEnabled(ButtonId button, bool enabled)
 {
     log_ << QStringLiteral("enabled %1=%2")
-                .arg(ButtonName(button), enabled ? QStringLiteral("true") : QStringLiteral("false"));
+                .arg(buttonName(button), enabled ? QStringLiteral("true") : QStringLiteral("false"));
     enabled_[button] = enabled;
 }
 
@@ -145,7 +145,7 @@ int FakeCaseFields::spinner(SpinnerId spinner) const { return spinners_.value(sp
 
 bool FakeCaseFields::enabled(ButtonId button) const { return enabled_.value(button); }
 
-QList<Field> FakeCaseFields::AllFields()
+QList<Field> FakeCaseFields::allFields()
 {
     QList<Field> fields;
     for (int i = 0; i <= Index(LastField); ++i)
@@ -153,7 +153,7 @@ QList<Field> FakeCaseFields::AllFields()
     return fields;
 }
 
-QString FakeCaseFields::FieldName(Field field)
+QString FakeCaseFields::fieldName(Field field)
 {
     struct Array {
         Field first;
@@ -189,7 +189,7 @@ QString FakeCaseFields::FieldName(Field field)
     }
 }
 
-QString FakeCaseFields::SpinnerName(SpinnerId spinner)
+QString FakeCaseFields::spinnerName(SpinnerId spinner)
 {
     static const char* const names[] = {"Density",  "Viscosity", "Flow",     "Height",        "Tubes",
                                         "Fitting0", "Fitting1",  "Fitting2", "Fitting3",      "Fitting4",
@@ -197,7 +197,7 @@ QString FakeCaseFields::SpinnerName(SpinnerId spinner)
     return QLatin1StringView(names[static_cast<int>(spinner)]);
 }
 
-QString FakeCaseFields::ButtonName(ButtonId button)
+QString FakeCaseFields::buttonName(ButtonId button)
 {
     switch (button) {
     case ButtonId::PartsEnter: return QStringLiteral("PartsEnter");

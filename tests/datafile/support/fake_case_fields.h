@@ -33,10 +33,10 @@ public:
     const QStringList& log() const { return log_; }
 
     // Every field, in declaration order, and names for the log.
-    static QList<datafile::Field> AllFields();
-    static QString FieldName(datafile::Field field);
-    static QString SpinnerName(datafile::SpinnerId spinner);
-    static QString ButtonName(datafile::ButtonId button);
+    static QList<datafile::Field> allFields();
+    static QString fieldName(datafile::Field field);
+    static QString spinnerName(datafile::SpinnerId spinner);
+    static QString buttonName(datafile::ButtonId button);
 
 private:
     QHash<datafile::Field, QString> texts_;
