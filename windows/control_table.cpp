@@ -22,12 +22,12 @@ namespace windows {
 
 namespace {
 
-const QColor yellow(255, 255, 0);
-const QColor windowFrame(0, 0, 0);         // system colour 6
-const QColor menuText(0, 0, 0);            // system colour 7
-const QColor activeCaption(0, 0, 128);     // system colour 2
-const QColor captionText(255, 255, 255);   // system colour 9
-const QColor disabledText(128, 128, 128);  // grey: stands apart from yellow and black on every background
+const QColor Yellow(255, 255, 0);
+const QColor WindowFrame(0, 0, 0);         // system colour 6
+const QColor MenuText(0, 0, 0);            // system colour 7
+const QColor ActiveCaption(0, 0, 128);     // system colour 2
+const QColor CaptionText(255, 255, 255);   // system colour 9
+const QColor DisabledText(128, 128, 128);  // grey: stands apart from yellow and black on every background
 
 void SetColours(QWidget* widget, const QColor& text, const QColor* background)
 {
@@ -35,7 +35,7 @@ void SetColours(QWidget* widget, const QColor& text, const QColor* background)
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
         palette.setColor(role, text);
         // A disabled control keeps its background and greys its text.
-        palette.setColor(QPalette::Disabled, role, disabledText);
+        palette.setColor(QPalette::Disabled, role, DisabledText);
     }
     if (background) {
         for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
@@ -107,18 +107,18 @@ void ApplyLook(QWidget* widget, Look look)
 {
     switch (look) {
     case Look::Default: break;
-    case Look::YellowOnFrame: SetColours(widget, yellow, &windowFrame); break;
-    case Look::YellowOnMenuText: SetColours(widget, yellow, &menuText); break;
-    case Look::YellowOnActiveCaption: SetColours(widget, yellow, &activeCaption); break;
+    case Look::YellowOnFrame: SetColours(widget, Yellow, &WindowFrame); break;
+    case Look::YellowOnMenuText: SetColours(widget, Yellow, &MenuText); break;
+    case Look::YellowOnActiveCaption: SetColours(widget, Yellow, &ActiveCaption); break;
     case Look::CaptionTextBackground: {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, captionText);
-        palette.setColor(QPalette::Base, captionText);
+        palette.setColor(QPalette::Window, CaptionText);
+        palette.setColor(QPalette::Base, CaptionText);
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
         break;
     }
-    case Look::MenuTextForeground: SetColours(widget, menuText, nullptr); break;
+    case Look::MenuTextForeground: SetColours(widget, MenuText, nullptr); break;
     case Look::Black: SetColours(widget, QColor(0, 0, 0), nullptr); break;
     }
 }

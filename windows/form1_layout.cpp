@@ -18,11 +18,11 @@ namespace {
 using K = ControlKind;
 using L = Look;
 
-constexpr SpinnerRange densityRange{100, 50, 1, 1000};
-constexpr SpinnerRange viscosityRange{1, 1, 1, 1};
-constexpr SpinnerRange flowRange{5, 5, 1, 5};  // ten times the flow
-constexpr SpinnerRange heightRange{0, 1, 1, 0};
-constexpr SpinnerRange tubesRange{0, 1, 1, 0};
+constexpr SpinnerRange DensityRange{100, 50, 1, 1000};
+constexpr SpinnerRange ViscosityRange{1, 1, 1, 1};
+constexpr SpinnerRange FlowRange{5, 5, 1, 5};  // ten times the flow
+constexpr SpinnerRange HeightRange{0, 1, 1, 0};
+constexpr SpinnerRange TubesRange{0, 1, 1, 0};
 
 // Table order is stacking order: "@" and the spinners come after the text
 // boxes they lie over, so that they are in front.
@@ -135,7 +135,7 @@ constexpr ControlRow Rows[] = {
      .top = 1680,
      .width = 255,
      .height = 255,
-     .spinner = densityRange},
+     .spinner = DensityRange},
     {.name = "Label2",
      .index = 4,
      .kind = K::Label,
@@ -160,7 +160,7 @@ constexpr ControlRow Rows[] = {
      .top = 2040,
      .width = 255,
      .height = 255,
-     .spinner = viscosityRange},
+     .spinner = ViscosityRange},
     {.name = "Label2",
      .index = 5,
      .kind = K::Label,
@@ -185,7 +185,7 @@ constexpr ControlRow Rows[] = {
      .top = 2400,
      .width = 255,
      .height = 255,
-     .spinner = flowRange},
+     .spinner = FlowRange},
     {.name = "Label2",
      .index = 6,
      .kind = K::Label,
@@ -210,7 +210,7 @@ constexpr ControlRow Rows[] = {
      .top = 2760,
      .width = 255,
      .height = 255,
-     .spinner = heightRange},
+     .spinner = HeightRange},
     {.name = "Frame2",
      .kind = K::Frame,
      .text = u"オプション１",
@@ -254,7 +254,7 @@ constexpr ControlRow Rows[] = {
      .width = 180,
      .height = 270,
      .parent = "Frame2",
-     .spinner = tubesRange},
+     .spinner = TubesRange},
     {.name = "Check1",
      .index = 1,
      .kind = K::CheckBox,

@@ -14,7 +14,7 @@ using namespace calc;
 
 namespace {
 
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 // Switches LC_NUMERIC to a locale whose decimal point is a comma, as
 // QCoreApplication does on Unix when the user's environment names one, and
@@ -111,8 +111,8 @@ void TestNumericText::readNumber_data()
     QTest::newRow("comma stops") << "1,5" << 1.0;
     QTest::newRow("full-width digits are not digits") << "１２" << 0.0;
     QTest::newRow("infinity marker") << "無限大" << 0.0;
-    QTest::newRow("beyond double range") << "1e309" << inf;
-    QTest::newRow("beyond double range, negative") << "-1e309" << -inf;
+    QTest::newRow("beyond double range") << "1e309" << Inf;
+    QTest::newRow("beyond double range, negative") << "-1e309" << -Inf;
     QTest::newRow("below double range") << "1e-400" << 0.0;
 }
 
@@ -144,7 +144,7 @@ void TestNumericText::parseNumber_data()
     QTest::newRow("negative with exponent") << "-2.5e-3" << std::optional(-2.5e-3);
     QTest::newRow("plus sign") << "+40.7" << std::optional(40.7);
     QTest::newRow("integer") << "998" << std::optional(998.0);
-    QTest::newRow("overflow is infinity, not failure") << "1e309" << std::optional(inf);
+    QTest::newRow("overflow is infinity, not failure") << "1e309" << std::optional(Inf);
 }
 
 void TestNumericText::parseNumber()
@@ -234,7 +234,7 @@ void TestNumericText::roundToInteger_data()
     QTest::newRow("just above the largest") << 32768.0 << I();
     QTest::newRow("smallest, half to even") << -32768.5 << I(-32768);
     QTest::newRow("below the smallest") << -32769.0 << I();
-    QTest::newRow("infinity") << inf << I();
+    QTest::newRow("infinity") << Inf << I();
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << I();
 }
 
