@@ -8,6 +8,17 @@
 namespace calc {
 namespace {
 
+// The two texts of one row, as references into the table.
+struct RowTexts {
+    const QString& before;
+    const QString& after;
+};
+
+RowTexts TextsOf(const DiameterTexts& d, DiameterPair fields)
+{
+    return {d[static_cast<std::size_t>(fields.before)], d[static_cast<std::size_t>(fields.after)]};
+}
+
 bool Usable(const QString& text) { return ReadNumber(text) > 0; }
 
 float Velocity(float V, double diameterMm)
@@ -38,9 +49,7 @@ AreaChangeTerms ExpansionTerms(float V, const DiameterTexts& d)
 {
     AreaChangeTerms terms;
     for (int r = 0; r < AreaChangeRowCount; ++r) {
-        const DiameterPair fields = ExpansionFields(r);
-        const QString& before = d[static_cast<std::size_t>(fields.before)];
-        const QString& after = d[static_cast<std::size_t>(fields.after)];
+        const auto [before, after] = TextsOf(d, ExpansionFields(r));
         if (!Usable(before))
             continue;
         AreaChangeTerm row;
@@ -62,9 +71,7 @@ AreaChangeTerms ContractionTerms(float V, const DiameterTexts& d)
 {
     AreaChangeTerms terms;
     for (int r = 0; r < AreaChangeRowCount; ++r) {
-        const DiameterPair fields = ContractionFields(r);
-        const QString& before = d[static_cast<std::size_t>(fields.before)];
-        const QString& after = d[static_cast<std::size_t>(fields.after)];
+        const auto [before, after] = TextsOf(d, ContractionFields(r));
         AreaChangeTerm row;
         if (IsInfinityMarker(before)) {
             if (!Usable(after))
@@ -83,6 +90,25 @@ AreaChangeTerms ContractionTerms(float V, const DiameterTexts& d)
         terms[static_cast<std::size_t>(r)] = row;
     }
     return terms;
+}
+
+std::optional<AreaChangeRefusal> CheckAreaChanges(const DiameterTexts& d)
+{
+    for (int r = 0; r < AreaChangeRowCount; ++r) {
+        const auto [before, after] = TextsOf(d, ExpansionFields(r));
+        if (IsInfinityMarker(before))
+            return AreaChangeRefusal{AreaChangeRefusalKind::MarkerBeforeExpansion, r};
+        if (ReadNumber(after) < ReadNumber(before) && !IsInfinityMarker(after))
+            return AreaChangeRefusal{AreaChangeRefusalKind::NotWidening, r};
+    }
+    for (int r = 0; r < AreaChangeRowCount; ++r) {
+        const auto [before, after] = TextsOf(d, ContractionFields(r));
+        if (IsInfinityMarker(after))
+            return AreaChangeRefusal{AreaChangeRefusalKind::MarkerAfterContraction, r};
+        if (ReadNumber(after) > ReadNumber(before) && !IsInfinityMarker(before))
+            return AreaChangeRefusal{AreaChangeRefusalKind::NotNarrowing, r};
+    }
+    return std::nullopt;
 }
 
 std::optional<float> ExpansionLoss(float V, const DiameterTexts& d) { return SumOf(ExpansionTerms(V, d)); }

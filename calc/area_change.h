@@ -43,6 +43,27 @@ constexpr DiameterPair AreaChangeFields(bool expansion, int row)
     return expansion ? ExpansionFields(row) : ContractionFields(row);
 }
 
+enum class AreaChangeRefusalKind {
+    MarkerBeforeExpansion,   // the infinity marker before an expansion
+    NotWidening,             // an expansion to a smaller diameter
+    MarkerAfterContraction,  // the infinity marker after a contraction
+    NotNarrowing,            // a contraction to a larger diameter
+};
+
+// Why OK of the expansion/contraction window refuses, and in which row of
+// the expansions or of the contractions; AreaChangeMessage
+// (calc/messages.h) words it.
+struct AreaChangeRefusal {
+    AreaChangeRefusalKind kind = AreaChangeRefusalKind::NotWidening;
+    int row = 0;
+};
+
+// The first row that does not really widen or narrow, or that has the marker
+// on the pipe side. Each row gets both of its tests before the next row; all
+// expansions come before the contractions. Sizes compare as ReadNumber reads
+// them, so an empty side counts as 0; a marker on the tank side passes.
+std::optional<AreaChangeRefusal> CheckAreaChanges(const DiameterTexts& diameters);
+
 // One row that adds to its sum: the velocities before and after the change
 // of bore (0 in a tank), the contraction coefficient K (0 for an expansion)
 // and the term in J/kg as it is added, in double precision.

@@ -34,4 +34,28 @@ QString RefusalMessage(const Refusal& refusal)
     return {};
 }
 
+QString MixerEntryMessage(const MixerEntryRefusal& refusal)
+{
+    switch (refusal.kind) {
+    case MixerEntryRefusalKind::MissingValue: return MissingValueMessage(QStringLiteral("所定の項目"));
+    case MixerEntryRefusalKind::BadCoefficient:
+        return QStringLiteral("%1 の値が数値ではありません。\r\n再入力して下さい。")
+            .arg(MixerCoefficientName(MixerCoefficient(refusal.field - FirstMixerCoefficientField)));
+    }
+    return {};
+}
+
+QString AreaChangeMessage(const AreaChangeRefusal& refusal)
+{
+    switch (refusal.kind) {
+    case AreaChangeRefusalKind::MarkerBeforeExpansion:
+        return QStringLiteral("拡大前で無限大になっている部分が有ります。再入力して下さい");
+    case AreaChangeRefusalKind::NotWidening: return QStringLiteral("拡大していない部分が有ります。再入力して下さい。");
+    case AreaChangeRefusalKind::MarkerAfterContraction:
+        return QStringLiteral("縮小後で無限大になっている部分が有ります。再入力して下さい");
+    case AreaChangeRefusalKind::NotNarrowing: return QStringLiteral("縮小していない部分が有ります。再入力して下さい。");
+    }
+    return {};
+}
+
 }  // namespace calc

@@ -16,16 +16,29 @@ inline constexpr int MixerEntryFieldCount = 5;
 inline constexpr int FirstMixerCoefficientField = 2;
 using MixerEntryTexts = std::array<QString, MixerEntryFieldCount>;
 
+enum class MixerEntryRefusalKind {
+    MissingValue,    // a value reads as 0 or not at all
+    BadCoefficient,  // a coefficient is not a number as a whole
+};
+
+// Why 入力 refuses and at which field; MixerEntryMessage (calc/messages.h)
+// words it.
 struct MixerEntryRefusal {
-    QString message;           // Japanese, CR LF between its lines
-    std::optional<int> focus;  // the field that takes the focus; none: it stays
+    MixerEntryRefusalKind kind = MixerEntryRefusalKind::MissingValue;
+    int field = 0;  // Text1_<field>, the first that fails
+    // The field that takes the focus. The missing-value message names no
+    // field, so the focus then stays where it is.
+    std::optional<int> focus() const
+    {
+        return kind == MixerEntryRefusalKind::BadCoefficient ? std::optional<int>(field) : std::nullopt;
+    }
 };
 
 // First every value must read as a number other than 0 (ReadNumber, so
-// "15.8mm" passes); the first that does not gives the missing-value message
-// for "所定の項目". Then every coefficient must be a number as a whole
-// (ParseNumber), since the mixer factor reads it so; refusing it here names
-// the field while the user still sees it.
+// "15.8mm" passes); the first that does not is a missing value. Then every
+// coefficient must be a number as a whole (ParseNumber), since the mixer
+// factor reads it so; refusing it here names the field while the user still
+// sees it.
 std::optional<MixerEntryRefusal> CheckMixerEntry(const MixerEntryTexts& texts);
 
 }  // namespace calc

@@ -1,6 +1,5 @@
 #include "datafile/case_run_input.h"
 
-#include "calc/mixer_entry.h"
 #include "calc/numeric_text.h"
 
 namespace datafile {
@@ -19,7 +18,7 @@ CaseRunInput RunInputFrom(const std::function<QString(Field)>& value)
         for (int i = 0; i < calc::MixerEntryFieldCount; ++i)
             mixer[i] = value(ArrayField(Field::FrmsttikText1_0, i));
         if (const std::optional<calc::MixerEntryRefusal> refusal = calc::CheckMixerEntry(mixer))
-            return {in, refusal->message};
+            return {in, refusal};
         // What the mixer window's 入力 writes into TextD and then Text2 (Frmsttik::enter and
         // Form1::enterMixer), taken here without writing: the case stays as it was loaded. The
         // later Text2 replaces the length that the new TextD recomputes.

@@ -6,6 +6,7 @@
 #include "datafile/case_file.h"
 
 #include "calc/calculation_run.h"
+#include "calc/mixer_entry.h"
 
 #include <QString>
 
@@ -21,9 +22,9 @@ calc::RunInput GatherRunInput(const std::function<QString(Field)>& text, bool mi
 
 struct CaseRunInput {
     calc::RunInput input;
-    // Set when 入力 would refuse the file's mixer values: the message the
-    // mixer window shows. The case is then not computed.
-    std::optional<QString> mixerRefusal;
+    // Set when 入力 would refuse the file's mixer values, as the mixer window
+    // refuses them (MixerEntryMessage words it). The case is then not computed.
+    std::optional<calc::MixerEntryRefusal> mixerRefusal;
     bool ok() const { return !mixerRefusal.has_value(); }
 };
 

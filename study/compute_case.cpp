@@ -11,7 +11,7 @@ Outcome ComputeInput(const datafile::CaseRunInput& input, bool report)
 {
     Outcome outcome;
     if (!input.ok()) {
-        outcome.message = *input.mixerRefusal;
+        outcome.message = calc::MixerEntryMessage(*input.mixerRefusal);
         return outcome;
     }
     outcome.run = report ? calc::CalculationRun(input.input) : calc::ComputeRun(input.input);

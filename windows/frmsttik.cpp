@@ -1,5 +1,6 @@
 #include "windows/frmsttik.h"
 
+#include "calc/messages.h"
 #include "calc/mixer_entry.h"
 #include "windows/controls/text_box.h"
 #include "windows/controls/tight_wrap.h"
@@ -79,9 +80,9 @@ void Frmsttik::enter()
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = ui_.Text1[i]->text();
     if (const std::optional<calc::MixerEntryRefusal> refusal = calc::CheckMixerEntry(texts)) {
-        ShowError(dialogs_, this, refusal->message);
-        if (refusal->focus)
-            ui_.Text1[static_cast<std::size_t>(*refusal->focus)]->setFocus();
+        ShowError(dialogs_, this, calc::MixerEntryMessage(*refusal));
+        if (const std::optional<int> focus = refusal->focus())
+            ui_.Text1[static_cast<std::size_t>(*focus)]->setFocus();
         return;
     }
     ui_.Command2->setEnabled(true);

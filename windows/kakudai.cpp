@@ -1,7 +1,7 @@
 #include "windows/kakudai.h"
 
 #include "calc/bore_table.h"
-#include "calc/numeric_text.h"
+#include "calc/messages.h"
 #include "windows/controls/list_combo.h"
 #include "windows/controls/text_box.h"
 #include "windows/dialogs.h"
@@ -15,34 +15,6 @@
 namespace windows {
 
 namespace {
-
-// The first pair that does not really widen or narrow, or that has the marker
-// on the pipe side, as the message that refuses it. Each pair gets both of its
-// tests before the next pair; all expansions come before the contractions.
-std::optional<QString> RefusalOf(const calc::DiameterTexts& texts)
-{
-    using calc::IsInfinityMarker;
-    using calc::ReadNumber;
-    for (int r = 0; r < calc::AreaChangeRowCount; ++r) {
-        const calc::DiameterPair fields = calc::ExpansionFields(r);
-        const QString& before = texts[fields.before];
-        const QString& after = texts[fields.after];
-        if (IsInfinityMarker(before))
-            return QStringLiteral("拡大前で無限大になっている部分が有ります。再入力して下さい");
-        if (ReadNumber(after) < ReadNumber(before) && !IsInfinityMarker(after))
-            return QStringLiteral("拡大していない部分が有ります。再入力して下さい。");
-    }
-    for (int r = 0; r < calc::AreaChangeRowCount; ++r) {
-        const calc::DiameterPair fields = calc::ContractionFields(r);
-        const QString& before = texts[fields.before];
-        const QString& after = texts[fields.after];
-        if (IsInfinityMarker(after))
-            return QStringLiteral("縮小後で無限大になっている部分が有ります。再入力して下さい");
-        if (ReadNumber(after) > ReadNumber(before) && !IsInfinityMarker(before))
-            return QStringLiteral("縮小していない部分が有ります。再入力して下さい。");
-    }
-    return std::nullopt;
-}
 
 // A field filled from the list turns black behind its yellow text.
 void PaintPicked(QWidget* field)
@@ -115,8 +87,8 @@ void Kakudai::pick(int index)
 void Kakudai::accept()
 {
     const calc::DiameterTexts texts = diameters();
-    if (const std::optional<QString> refusal = RefusalOf(texts)) {
-        ShowError(dialogs_, this, *refusal);
+    if (const std::optional<calc::AreaChangeRefusal> refusal = calc::CheckAreaChanges(texts)) {
+        ShowError(dialogs_, this, calc::AreaChangeMessage(*refusal));
         return;
     }
     ui_.Command2->setEnabled(true);

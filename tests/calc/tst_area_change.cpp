@@ -46,6 +46,7 @@ bool Near(float actual, double expected) { return std::fabs(actual - expected) <
 }  // namespace
 
 Q_DECLARE_METATYPE(Rows)
+Q_DECLARE_METATYPE(calc::AreaChangeRefusalKind)
 
 class TestAreaChange : public QObject {
     Q_OBJECT
@@ -60,6 +61,8 @@ private slots:
     void tinyDiameterIsEmpty_data();
     void tinyDiameterIsEmpty();
     void termsAreTheRowsOfTheSum();
+    void checkNamesTheFirstBadRow_data();
+    void checkNamesTheFirstBadRow();
 };
 
 void TestAreaChange::expansion_data()
@@ -196,6 +199,54 @@ void TestAreaChange::termsAreTheRowsOfTheSum()
         if (row)
             sum = static_cast<float>(sum + row->term);
     QCOMPARE(Exact(sum), Exact(*ExpansionLoss(V, rows.texts())));
+}
+
+// The window's tests see the messages; here the kind and the row that the
+// message is built from, and the order in which the rows are tried.
+void TestAreaChange::checkNamesTheFirstBadRow_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<AreaChangeRefusalKind>("kind");
+    QTest::addColumn<int>("row");
+
+    using enum AreaChangeRefusalKind;
+    const Rows clean = Rows()
+                           .expansion(0, "16.1", "27.6")
+                           .expansion(1, "16.1", marker)
+                           .expansion(2, "27.6", "27.6")
+                           .contraction(0, "27.6", "16.1")
+                           .contraction(1, marker, "16.1");
+    QTest::newRow("clean table") << clean << false << NotWidening << 0;
+    QTest::newRow("marker before an expansion")
+        << Rows(clean).expansion(3, marker, "27.6") << true << MarkerBeforeExpansion << 3;
+    QTest::newRow("expansion to a smaller bore")
+        << Rows(clean).expansion(4, "27.6", "16.1") << true << NotWidening << 4;
+    QTest::newRow("marker after a contraction")
+        << Rows(clean).contraction(2, "27.6", marker) << true << MarkerAfterContraction << 2;
+    QTest::newRow("contraction to a larger bore")
+        << Rows(clean).contraction(4, "16.1", "27.6") << true << NotNarrowing << 4;
+    // Row 1's size test comes before row 2's marker test.
+    QTest::newRow("both tests of a row before the next row")
+        << Rows().expansion(1, "27.6", "16.1").expansion(2, marker, "") << true << NotWidening << 1;
+    QTest::newRow("both tests of a contraction row before the next row")
+        << Rows().contraction(1, "16.1", "27.6").contraction(2, "27.6", marker) << true << NotNarrowing << 1;
+    QTest::newRow("the last expansion before the first contraction")
+        << Rows().contraction(0, "27.6", marker).expansion(4, marker, "16.1") << true << MarkerBeforeExpansion << 4;
+}
+
+void TestAreaChange::checkNamesTheFirstBadRow()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, refused);
+    QFETCH(AreaChangeRefusalKind, kind);
+    QFETCH(int, row);
+    const std::optional<AreaChangeRefusal> refusal = CheckAreaChanges(rows.texts());
+    QCOMPARE(refusal.has_value(), refused);
+    if (!refused)
+        return;
+    QCOMPARE(refusal->kind, kind);
+    QCOMPARE(refusal->row, row);
 }
 
 QTEST_GUILESS_MAIN(TestAreaChange)

@@ -5,6 +5,8 @@
 #include "datafile/case_run_input.h"
 #include "datafile/read_case.h"
 
+#include "calc/messages.h"
+
 #include "support/case_bytes.h"
 
 #include <QtTest>
@@ -172,7 +174,7 @@ private slots:
         const CaseRunInput mapped = RunInputOf(file);
         if (!refusal.isEmpty()) {
             QVERIFY(!mapped.ok());
-            QCOMPARE(*mapped.mixerRefusal, refusal);
+            QCOMPARE(calc::MixerEntryMessage(*mapped.mixerRefusal), refusal);
             return;
         }
         QVERIFY(mapped.ok());
