@@ -10,7 +10,7 @@ using namespace calc;
 
 namespace {
 
-const QString marker = QStringLiteral("無限大");
+const QString Marker = QStringLiteral("無限大");
 
 // The window's twenty fields, filled row by row as the user sees them.
 class Rows {
@@ -36,10 +36,10 @@ private:
 constexpr float V = 0.5f;
 
 // The terms of the example in calc/area_change.h, at V = 0.5 m³/h.
-constexpr double expansion16to27 = 0.101387;
-constexpr double expansion16toTank = 0.232950;
-constexpr double contraction27to16 = 0.0768410;
-constexpr double contractionTankTo16 = 0.116475;
+constexpr double Expansion16To27 = 0.101387;
+constexpr double Expansion16ToTank = 0.232950;
+constexpr double Contraction27To16 = 0.0768410;
+constexpr double ContractionTankTo16 = 0.116475;
 
 bool Near(float actual, double expected) { return std::fabs(actual - expected) <= 1e-5 * std::fabs(expected) + 1e-9; }
 
@@ -71,22 +71,22 @@ void TestAreaChange::expansion_data()
     QTest::addColumn<double>("expected");
 
     QTest::newRow("all empty") << Rows() << 0.0;
-    QTest::newRow("16.1 to 27.6") << Rows().expansion(0, "16.1", "27.6") << expansion16to27;
-    QTest::newRow("16.1 to tank") << Rows().expansion(0, "16.1", marker) << expansion16toTank;
-    QTest::newRow("two rows summed") << Rows().expansion(0, "16.1", "27.6").expansion(1, "16.1", marker) << 0.334337;
+    QTest::newRow("16.1 to 27.6") << Rows().expansion(0, "16.1", "27.6") << Expansion16To27;
+    QTest::newRow("16.1 to tank") << Rows().expansion(0, "16.1", Marker) << Expansion16ToTank;
+    QTest::newRow("two rows summed") << Rows().expansion(0, "16.1", "27.6").expansion(1, "16.1", Marker) << 0.334337;
     QTest::newRow("skipped rows do not stop later ones")
-        << Rows().expansion(0, "", "27.6").expansion(2, "16.1", "").expansion(4, "16.1", "27.6") << expansion16to27;
+        << Rows().expansion(0, "", "27.6").expansion(2, "16.1", "").expansion(4, "16.1", "27.6") << Expansion16To27;
     QTest::newRow("empty before skipped") << Rows().expansion(0, "", "27.6") << 0.0;
     QTest::newRow("zero before skipped") << Rows().expansion(0, "0", "27.6") << 0.0;
     QTest::newRow("negative before skipped") << Rows().expansion(0, "-16.1", "27.6") << 0.0;
-    QTest::newRow("marker before skipped") << Rows().expansion(0, marker, "27.6") << 0.0;
-    QTest::newRow("marker before, marker after skipped") << Rows().expansion(0, marker, marker) << 0.0;
+    QTest::newRow("marker before skipped") << Rows().expansion(0, Marker, "27.6") << 0.0;
+    QTest::newRow("marker before, marker after skipped") << Rows().expansion(0, Marker, Marker) << 0.0;
     QTest::newRow("empty after is no tank") << Rows().expansion(0, "16.1", "") << 0.0;
     QTest::newRow("letters after skipped") << Rows().expansion(0, "16.1", "abc") << 0.0;
-    QTest::newRow("marker with a blank is no tank") << Rows().expansion(0, "16.1", marker + u' ') << 0.0;
+    QTest::newRow("marker with a blank is no tank") << Rows().expansion(0, "16.1", Marker + u' ') << 0.0;
     QTest::newRow("equal diameters") << Rows().expansion(0, "27.6", "27.6") << 0.0;
-    QTest::newRow("narrowing row still adds") << Rows().expansion(0, "27.6", "16.1") << expansion16to27;
-    QTest::newRow("blanks and unit around numbers") << Rows().expansion(0, " 16.1 ", "27.6mm") << expansion16to27;
+    QTest::newRow("narrowing row still adds") << Rows().expansion(0, "27.6", "16.1") << Expansion16To27;
+    QTest::newRow("blanks and unit around numbers") << Rows().expansion(0, " 16.1 ", "27.6mm") << Expansion16To27;
     QTest::newRow("contraction rows not read") << Rows().contraction(0, "27.6", "16.1") << 0.0;
 }
 
@@ -105,19 +105,19 @@ void TestAreaChange::contraction_data()
     QTest::addColumn<double>("expected");
 
     QTest::newRow("all empty") << Rows() << 0.0;
-    QTest::newRow("27.6 to 16.1") << Rows().contraction(0, "27.6", "16.1") << contraction27to16;
-    QTest::newRow("tank to 16.1") << Rows().contraction(0, marker, "16.1") << contractionTankTo16;
-    QTest::newRow("two rows summed") << Rows().contraction(0, "27.6", "16.1").contraction(3, marker, "16.1")
-                                     << contraction27to16 + contractionTankTo16;
-    QTest::newRow("tank to empty skipped") << Rows().contraction(0, marker, "") << 0.0;
-    QTest::newRow("tank to tank skipped") << Rows().contraction(0, marker, marker) << 0.0;
-    QTest::newRow("marker after skipped") << Rows().contraction(0, "27.6", marker) << 0.0;
-    QTest::newRow("marker with a blank before skipped") << Rows().contraction(0, marker + u' ', "16.1") << 0.0;
+    QTest::newRow("27.6 to 16.1") << Rows().contraction(0, "27.6", "16.1") << Contraction27To16;
+    QTest::newRow("tank to 16.1") << Rows().contraction(0, Marker, "16.1") << ContractionTankTo16;
+    QTest::newRow("two rows summed") << Rows().contraction(0, "27.6", "16.1").contraction(3, Marker, "16.1")
+                                     << Contraction27To16 + ContractionTankTo16;
+    QTest::newRow("tank to empty skipped") << Rows().contraction(0, Marker, "") << 0.0;
+    QTest::newRow("tank to tank skipped") << Rows().contraction(0, Marker, Marker) << 0.0;
+    QTest::newRow("marker after skipped") << Rows().contraction(0, "27.6", Marker) << 0.0;
+    QTest::newRow("marker with a blank before skipped") << Rows().contraction(0, Marker + u' ', "16.1") << 0.0;
     QTest::newRow("empty before skipped") << Rows().contraction(0, "", "16.1") << 0.0;
     QTest::newRow("zero after skipped") << Rows().contraction(0, "27.6", "0") << 0.0;
     QTest::newRow("equal diameters") << Rows().contraction(0, "16.1", "16.1") << 0.0;
     QTest::newRow("skipped row does not stop later ones")
-        << Rows().contraction(0, marker, "").contraction(4, "27.6", "16.1") << contraction27to16;
+        << Rows().contraction(0, Marker, "").contraction(4, "27.6", "16.1") << Contraction27To16;
     QTest::newRow("expansion rows not read") << Rows().expansion(0, "16.1", "27.6") << 0.0;
 }
 
@@ -136,7 +136,7 @@ void TestAreaChange::velocityUsesTheCircleConstant()
     const double radius = 16.1 / 2000;
     const float u = static_cast<float>(static_cast<double>(V) / 3600 / (radius * radius * 3.14));
     QVERIFY(std::fabs(u - 0.682568) < 1e-6);
-    const std::optional<float> sum = ExpansionLoss(V, Rows().expansion(0, "16.1", marker).texts());
+    const std::optional<float> sum = ExpansionLoss(V, Rows().expansion(0, "16.1", Marker).texts());
     QCOMPARE(Exact(*sum), Exact(static_cast<float>(static_cast<double>(u) * u / 2)));
 }
 
@@ -147,8 +147,8 @@ void TestAreaChange::reversedContractionLowersTheSum()
     QVERIFY(*reversed < 0);
     const std::optional<float> both =
         ContractionLoss(V, Rows().contraction(0, "27.6", "16.1").contraction(1, "16.1", "27.6").texts());
-    QVERIFY(*both < contraction27to16);
-    QVERIFY(Near(*both, contraction27to16 + *reversed));
+    QVERIFY(*both < Contraction27To16);
+    QVERIFY(Near(*both, Contraction27To16 + *reversed));
 }
 
 void TestAreaChange::tinyDiameterIsEmpty_data()
@@ -158,9 +158,9 @@ void TestAreaChange::tinyDiameterIsEmpty_data()
 
     QTest::newRow("expansion before") << Rows().expansion(0, "1e-30", "27.6") << false;
     QTest::newRow("expansion after") << Rows().expansion(0, "16.1", "1e-30") << false;
-    QTest::newRow("expansion term overflows") << Rows().expansion(0, "1e-17", marker) << false;
+    QTest::newRow("expansion term overflows") << Rows().expansion(0, "1e-17", Marker) << false;
     QTest::newRow("contraction after") << Rows().contraction(0, "27.6", "1e-30") << true;
-    QTest::newRow("contraction from tank") << Rows().contraction(0, marker, "1e-30") << true;
+    QTest::newRow("contraction from tank") << Rows().contraction(0, Marker, "1e-30") << true;
     QTest::newRow("contraction ratio overflows K") << Rows().contraction(0, "1e-30", "1e30") << true;
 }
 
@@ -179,18 +179,18 @@ void TestAreaChange::termsAreTheRowsOfTheSum()
     const Rows rows = Rows()
                           .expansion(0, "16.1", "27.6")
                           .expansion(1, "16.1", "")
-                          .expansion(3, "16.1", marker)
+                          .expansion(3, "16.1", Marker)
                           .contraction(1, "27.6", "16.1")
-                          .contraction(2, marker, "16.1");
+                          .contraction(2, Marker, "16.1");
     const AreaChangeTerms expansion = ExpansionTerms(V, rows.texts());
     const AreaChangeTerms contraction = ContractionTerms(V, rows.texts());
     QVERIFY(expansion[0] && !expansion[1] && !expansion[2] && expansion[3] && !expansion[4]);
     QVERIFY(!contraction[0] && contraction[1] && contraction[2] && !contraction[3]);
     QVERIFY(Near(expansion[0]->u1, 0.682568) && Near(expansion[0]->u2, 0.232263));
-    QVERIFY(Near(static_cast<float>(expansion[0]->term), expansion16to27));
+    QVERIFY(Near(static_cast<float>(expansion[0]->term), Expansion16To27));
     QCOMPARE(expansion[3]->u2, 0.0f);
     QVERIFY(Near(contraction[1]->K, 0.329861) && Near(contraction[1]->u1, 0.232263));
-    QVERIFY(Near(static_cast<float>(contraction[1]->term), contraction27to16));
+    QVERIFY(Near(static_cast<float>(contraction[1]->term), Contraction27To16));
     QCOMPARE(contraction[2]->K, 0.5f);
     QCOMPARE(contraction[2]->u1, 0.0f);  // the tank
 
@@ -213,26 +213,26 @@ void TestAreaChange::checkNamesTheFirstBadRow_data()
     using enum AreaChangeRefusalKind;
     const Rows clean = Rows()
                            .expansion(0, "16.1", "27.6")
-                           .expansion(1, "16.1", marker)
+                           .expansion(1, "16.1", Marker)
                            .expansion(2, "27.6", "27.6")
                            .contraction(0, "27.6", "16.1")
-                           .contraction(1, marker, "16.1");
+                           .contraction(1, Marker, "16.1");
     QTest::newRow("clean table") << clean << false << NotWidening << 0;
     QTest::newRow("marker before an expansion")
-        << Rows(clean).expansion(3, marker, "27.6") << true << MarkerBeforeExpansion << 3;
+        << Rows(clean).expansion(3, Marker, "27.6") << true << MarkerBeforeExpansion << 3;
     QTest::newRow("expansion to a smaller bore")
         << Rows(clean).expansion(4, "27.6", "16.1") << true << NotWidening << 4;
     QTest::newRow("marker after a contraction")
-        << Rows(clean).contraction(2, "27.6", marker) << true << MarkerAfterContraction << 2;
+        << Rows(clean).contraction(2, "27.6", Marker) << true << MarkerAfterContraction << 2;
     QTest::newRow("contraction to a larger bore")
         << Rows(clean).contraction(4, "16.1", "27.6") << true << NotNarrowing << 4;
     // Row 1's size test comes before row 2's marker test.
     QTest::newRow("both tests of a row before the next row")
-        << Rows().expansion(1, "27.6", "16.1").expansion(2, marker, "") << true << NotWidening << 1;
+        << Rows().expansion(1, "27.6", "16.1").expansion(2, Marker, "") << true << NotWidening << 1;
     QTest::newRow("both tests of a contraction row before the next row")
-        << Rows().contraction(1, "16.1", "27.6").contraction(2, "27.6", marker) << true << NotNarrowing << 1;
+        << Rows().contraction(1, "16.1", "27.6").contraction(2, "27.6", Marker) << true << NotNarrowing << 1;
     QTest::newRow("the last expansion before the first contraction")
-        << Rows().contraction(0, "27.6", marker).expansion(4, marker, "16.1") << true << MarkerBeforeExpansion << 4;
+        << Rows().contraction(0, "27.6", Marker).expansion(4, Marker, "16.1") << true << MarkerBeforeExpansion << 4;
 }
 
 void TestAreaChange::checkNamesTheFirstBadRow()
