@@ -83,10 +83,13 @@ void CheckPicture(const QImage& image, QSize size)
     QVERIFY2(drawn > total / 4 && drawn < total * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(drawn).arg(total)));
 }
 
-// Saves the sample chart to path; the file's bytes, or none with problem set
-// when the save failed.
-std::optional<QByteArray> SaveSample(const QString& path, QSize size, QString& problem)
+// Saves the sample chart under fileName in a fresh folder; the file's bytes,
+// or none with problem set when the save failed. The name's ending picks the
+// format.
+std::optional<QByteArray> SaveSample(const QString& fileName, QSize size, QString& problem)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
     if (!plot::SaveChart(Sample(), path, size, problem))
         return std::nullopt;
     return ReadBytes(path);
@@ -107,9 +110,8 @@ private slots:
     void png()
     {
         QFETCH(QSize, size);
-        QTemporaryDir dir;
         QString problem;
-        const std::optional<QByteArray> bytes = SaveSample(dir.filePath(QStringLiteral("chart.PNG")), size, problem);
+        const std::optional<QByteArray> bytes = SaveSample(QStringLiteral("chart.PNG"), size, problem);
         QVERIFY2(bytes, qPrintable(problem));
         QVERIFY(bytes->startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)));
         QImage image;
@@ -121,9 +123,8 @@ private slots:
     void svg()
     {
         QFETCH(QSize, size);
-        QTemporaryDir dir;
         QString problem;
-        const std::optional<QByteArray> bytes = SaveSample(dir.filePath(QStringLiteral("chart.svg")), size, problem);
+        const std::optional<QByteArray> bytes = SaveSample(QStringLiteral("chart.svg"), size, problem);
         QVERIFY2(bytes, qPrintable(problem));
         QCOMPARE(*bytes, plot::ChartSvg(Sample(), size));
 
