@@ -4,6 +4,7 @@
 
 #include "datafile/case_run_input.h"
 #include "datafile/escape_controls.h"
+#include "datafile/messages.h"
 #include "datafile/read_case_file.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ CaseRead ReadCaseForTool(QByteArrayView nativePath, const QString& shownName)
                 VisibleMessage(
                     QStringLiteral("データファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(shownName)))};
     if (!read.read.ok())
-        return {{}, VisibleMessage(read.read.error->message)};
+        return {{}, VisibleMessage(datafile::CaseErrorMessage(*read.read.error))};
     return {read.read.file, std::nullopt};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Why a data file was not loaded, and which line says so.
+// Why a data file was not loaded, and which line says so. The error carries
+// what its message needs; CaseErrorMessage (messages.h) builds the text where
+// it is shown.
 
 #include <QString>
 
@@ -20,10 +22,22 @@ enum class CaseErrorKind {
     ValueTooLong,    // a value longer than its field can hold (FieldMaxLength)
 };
 
+// Which text of a line a ValueTooLong error is about.
+enum class LinePart {
+    Value,        // the value of a value line
+    BeforeArrow,  // a diameter row's text in front of "->"
+    AfterArrow,   // a diameter row's text after "->"
+};
+
 struct CaseError {
     CaseErrorKind kind = CaseErrorKind::CannotOpen;
-    int line = 0;     // 1-based; 0 when the error concerns the file as a whole
-    QString message;  // Japanese, ready for a message box
+    int line = 0;   // 1-based; 0 when the error concerns the file as a whole
+    QString path;   // CannotOpen, IsDirectory, NotAFile: the file, as the message names it
+    QString found;  // BadNominalSize, BadCount, BadCheckValue, MissingHyphen: the text on the line
+    // ValueTooLong: which text, how many characters it has and how many its field holds.
+    LinePart part = LinePart::Value;
+    qsizetype length = 0;
+    int limit = 0;
 };
 
 }  // namespace datafile

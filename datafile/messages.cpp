@@ -38,20 +38,37 @@ QString BadLine(int line, const QString& why)
            + QStringLiteral("\r\n") + why + NotLoaded;
 }
 
+// A value (part: the value of a value line, or which side of a diameter
+// row's "->") of length characters on line is longer than the limit of its
+// field.
+QString TooLongValueText(int line, LinePart part, qsizetype length, int limit)
+{
+    QString whose;
+    switch (part) {
+    case LinePart::Value: break;
+    case LinePart::BeforeArrow: whose = QStringLiteral("「->」の前の"); break;
+    case LinePart::AfterArrow: whose = QStringLiteral("「->」の後の"); break;
+    }
+    return BadLine(line, QStringLiteral("%1値が %2 文字あります。この欄に入るのは %3 文字までです。")
+                             .arg(whose, QString::number(length), QString::number(limit)));
+}
+
 }  // namespace
 
-QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail)
+QString CaseErrorMessage(const CaseError& error)
 {
-    switch (kind) {
+    const int line = error.line;
+    switch (error.kind) {
     case CaseErrorKind::CannotOpen:
-        return QStringLiteral("データファイル %1 を開くことができませんでした。").arg(QDir::toNativeSeparators(detail))
+        return QStringLiteral("データファイル %1 を開くことができませんでした。")
+                   .arg(QDir::toNativeSeparators(error.path))
                + NotLoaded;
     case CaseErrorKind::IsDirectory:
         return QStringLiteral("%1 はフォルダーです。データファイルではありません。")
-                   .arg(QDir::toNativeSeparators(detail))
+                   .arg(QDir::toNativeSeparators(error.path))
                + NotLoaded;
     case CaseErrorKind::NotAFile:
-        return NotAFileText(detail) + QStringLiteral("データファイルではありません。") + NotLoaded;
+        return NotAFileText(error.path) + QStringLiteral("データファイルではありません。") + NotLoaded;
     case CaseErrorKind::ReadFailed:
         return QStringLiteral("データファイルの %1 行目を読み込むことができませんでした。").arg(line) + NotLoaded;
     case CaseErrorKind::LineTooLong:
@@ -67,49 +84,41 @@ QString LoadErrorMessage(CaseErrorKind kind, int line, const QString& detail)
                    .arg(QString::number(line), LineName(line))
                + NotLoaded;
     case CaseErrorKind::BadNominalSize:
-        return BadLine(line, Found(detail) + QStringLiteral("はインチ呼び径の一覧にありません。"));
+        return BadLine(line, Found(error.found) + QStringLiteral("はインチ呼び径の一覧にありません。"));
     case CaseErrorKind::BadCount:
-        return BadLine(line, Found(detail)
+        return BadLine(line, Found(error.found)
                                  + QStringLiteral("は %1 から %2 までの整数ではありません。")
                                        .arg(QString::number(CountMinimum), QString::number(CountMaximum)));
     case CaseErrorKind::BadCheckValue:
-        return BadLine(line, Found(detail) + QStringLiteral("は 0、1、2 のどれでもありません。"));
-    case CaseErrorKind::MissingHyphen: return BadLine(line, Found(detail) + QStringLiteral("に「-」がありません。"));
-    case CaseErrorKind::ValueTooLong:  // TooLongValueMessage says by how much
-        return BadLine(line, QStringLiteral("値が長すぎます。"));
+        return BadLine(line, Found(error.found) + QStringLiteral("は 0、1、2 のどれでもありません。"));
+    case CaseErrorKind::MissingHyphen:
+        return BadLine(line, Found(error.found) + QStringLiteral("に「-」がありません。"));
+    case CaseErrorKind::ValueTooLong: return TooLongValueText(line, error.part, error.length, error.limit);
     }
     return QString();
 }
 
-QString TooLongValueMessage(int line, const QString& side, qsizetype length, int limit)
-{
-    return BadLine(line, QStringLiteral("%1値が %2 文字あります。この欄に入るのは %3 文字までです。")
-                             .arg(side.isEmpty() ? QString() : side + QStringLiteral("の"), QString::number(length),
-                                  QString::number(limit)));
-}
+namespace {
 
-QString UnencodableMessage(int line, const QString& name, const QString& character)
+// A text that cannot be written where it belongs, said by why.
+QString UnwritableText(const SaveResult& refusal)
 {
+    const QString line = QString::number(refusal.line);
+    switch (refusal.reason) {
+    case UnwritableReason::NotInCodePage: break;
+    case UnwritableReason::LineBreak:
+        return QStringLiteral("%1（データファイルの %2 行目）に改行があります。").arg(refusal.name, line)
+               + QStringLiteral("\r\n改行を取り除いてください。") + NotSaved;
+    case UnwritableReason::RowSeparator:
+        return QStringLiteral("%1（データファイルの %2 行目）に「%3」があります。")
+                   .arg(refusal.name, line, refusal.character)
+               + QStringLiteral("\r\nこの欄の「-」と「>」はデータファイルに保存できません。取り除いてください。")
+               + NotSaved;
+    }
     return QStringLiteral("%1（データファイルの %2 行目）に、保存できない文字「%3」があります。")
-               .arg(name, QString::number(line), character)
+               .arg(refusal.name, line, refusal.character)
            + QStringLiteral("\r\nShift_JIS（コードページ 932）にある文字に直してください。") + NotSaved;
 }
-
-QString LineBreakMessage(int line, const QString& name)
-{
-    return QStringLiteral("%1（データファイルの %2 行目）に改行があります。").arg(name, QString::number(line))
-           + QStringLiteral("\r\n改行を取り除いてください。") + NotSaved;
-}
-
-QString RowSeparatorMessage(int line, const QString& name, const QString& character)
-{
-    return QStringLiteral("%1（データファイルの %2 行目）に「%3」があります。")
-               .arg(name, QString::number(line), character)
-           + QStringLiteral("\r\nこの欄の「-」と「>」はデータファイルに保存できません。取り除いてください。")
-           + NotSaved;
-}
-
-namespace {
 
 // Why a file could not be written, from the system's error number.
 QString SaveCause(const QString& path, int error)
@@ -135,19 +144,22 @@ QString SaveCause(const QString& path, int error)
 
 }  // namespace
 
-QString CannotCreateMessage(const QString& path, int error)
+QString SaveErrorMessage(const SaveResult& result)
 {
-    return QStringLiteral("%1 に書き込むことができませんでした。").arg(QDir::toNativeSeparators(path))
-           + QStringLiteral("\r\n") + SaveCause(path, error) + NotSaved;
-}
-
-QString NotAFileMessage(const QString& path) { return NotAFileText(path) + NotSaved; }
-
-QString WriteFailedMessage(const QString& path, int error)
-{
-    return QStringLiteral("%1 への書き込みが途中で失敗しました。").arg(QDir::toNativeSeparators(path))
-           + QStringLiteral("\r\n") + SaveCause(path, error)
-           + QStringLiteral("\r\n前のファイルはそのまま残っています。") + NotSaved;
+    switch (result.status) {
+    case SaveStatus::Saved: return QString();
+    case SaveStatus::Unencodable: return UnwritableText(result);
+    case SaveStatus::CannotCreate:
+        if (result.notAFile)
+            return NotAFileText(result.path) + NotSaved;
+        return QStringLiteral("%1 に書き込むことができませんでした。").arg(QDir::toNativeSeparators(result.path))
+               + QStringLiteral("\r\n") + SaveCause(result.path, result.error) + NotSaved;
+    case SaveStatus::WriteFailed:
+        return QStringLiteral("%1 への書き込みが途中で失敗しました。").arg(QDir::toNativeSeparators(result.path))
+               + QStringLiteral("\r\n") + SaveCause(result.path, result.error)
+               + QStringLiteral("\r\n前のファイルはそのまま残っています。") + NotSaved;
+    }
+    return QString();
 }
 
 }  // namespace datafile

@@ -4,7 +4,6 @@
 #include "datafile/field_limits.h"
 #include "datafile/line_memo.h"
 #include "datafile/line_table.h"
-#include "datafile/messages.h"
 #include "datafile/value_decoder.h"
 
 #include "calc/bore_table.h"
@@ -18,9 +17,13 @@
 namespace datafile {
 namespace {
 
-CaseError Error(CaseErrorKind kind, int line, const QString& detail = QString())
+CaseError Error(CaseErrorKind kind, int line, const QString& found = QString())
 {
-    return CaseError{kind, line, LoadErrorMessage(kind, line, detail)};
+    CaseError error;
+    error.kind = kind;
+    error.line = line;
+    error.found = found;
+    return error;
 }
 
 // Where a line's bytes lie, without its line end.
@@ -103,12 +106,16 @@ std::optional<CaseError> CheckValue(const CaseLine& line, int number, const QStr
 
 // A value longer than its field would be cut short by the field's text box
 // without a word, and the case computed would not be the file's.
-std::optional<CaseError> CheckLength(Field field, int number, const QString& value, const QString& side = QString())
+std::optional<CaseError> CheckLength(Field field, int number, const QString& value, LinePart part = LinePart::Value)
 {
     const int limit = FieldMaxLength(field);
     if (limit == 0 || value.size() <= limit)
         return std::nullopt;
-    return CaseError{CaseErrorKind::ValueTooLong, number, TooLongValueMessage(number, side, value.size(), limit)};
+    CaseError error = Error(CaseErrorKind::ValueTooLong, number);
+    error.part = part;
+    error.length = value.size();
+    error.limit = limit;
+    return error;
 }
 
 // A row's before-text is the text in front of its first "-" (no "-":
@@ -148,9 +155,9 @@ std::variant<LineTexts, CaseError> TakeApart(const CaseLine& line, int number, Q
     std::optional<RowTexts> row = DiameterRowOf(*text);
     if (!row)
         return Error(CaseErrorKind::MissingHyphen, number, *text);
-    if (std::optional<CaseError> error = CheckLength(line.value, number, row->before, QStringLiteral("「->」の前")))
+    if (std::optional<CaseError> error = CheckLength(line.value, number, row->before, LinePart::BeforeArrow))
         return *error;
-    if (std::optional<CaseError> error = CheckLength(line.after, number, row->after, QStringLiteral("「->」の後")))
+    if (std::optional<CaseError> error = CheckLength(line.after, number, row->after, LinePart::AfterArrow))
         return *error;
     return LineTexts{std::move(row->before), std::move(row->after)};
 }

@@ -1,7 +1,5 @@
 #include "datafile/read_case_file.h"
 
-#include "datafile/messages.h"
-
 #include <QFile>
 
 #include <cerrno>
@@ -15,7 +13,10 @@ namespace {
 FileReadResult Failure(CaseErrorKind kind, const QString& shownPath)
 {
     FileReadResult result;
-    result.read.error = CaseError{kind, 0, LoadErrorMessage(kind, 0, shownPath)};
+    CaseError error;
+    error.kind = kind;
+    error.path = shownPath;
+    result.read.error = error;
     return result;
 }
 

@@ -1,8 +1,6 @@
 #include "datafile/save_case.h"
 
 #include "datafile/file_title.h"
-#include "datafile/messages.h"
-#include "datafile/write_case.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,14 +63,33 @@ void KeepOwner(int descriptor, const QString& path)
         (void)::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
 }
 
-QString RefusalMessage(const Unencodable& refusal)
+SaveResult Refused(const Unencodable& refusal)
 {
-    switch (refusal.reason) {
-    case UnwritableReason::NotInCodePage: break;
-    case UnwritableReason::LineBreak: return LineBreakMessage(refusal.line, refusal.name);
-    case UnwritableReason::RowSeparator: return RowSeparatorMessage(refusal.line, refusal.name, refusal.character);
-    }
-    return UnencodableMessage(refusal.line, refusal.name, refusal.character);
+    SaveResult result;
+    result.status = SaveStatus::Unencodable;
+    result.line = refusal.line;
+    result.field = refusal.field;
+    result.name = refusal.name;
+    result.character = refusal.character;
+    result.reason = refusal.reason;
+    return result;
+}
+
+SaveResult Failed(SaveStatus status, const QString& path, int error)
+{
+    SaveResult result;
+    result.status = status;
+    result.path = path;
+    result.error = error;
+    return result;
+}
+
+// A named pipe, a device or a socket: not a file to save to.
+SaveResult NotAFile(const QString& path)
+{
+    SaveResult result = Failed(SaveStatus::CannotCreate, path, 0);
+    result.notAFile = true;
+    return result;
 }
 
 }  // namespace
@@ -83,20 +100,20 @@ SaveResult SaveCase(const QString& path, const CaseFields& fields)
     // leaves no trace.
     const EncodedCase encoded = EncodeCase(FileTitle(path), fields);
     if (const std::optional<Unencodable>& refusal = encoded.refusal)
-        return {SaveStatus::Unencodable, refusal->line, refusal->field, RefusalMessage(*refusal)};
+        return Refused(*refusal);
 
     // A read-only file is protected by its owner; renaming over it would
     // replace it all the same.
     const QFileInfo target(path);
     if (target.exists() && !target.isWritable())
-        return {SaveStatus::CannotCreate, 0, std::nullopt, CannotCreateMessage(path, target.isDir() ? EISDIR : EACCES)};
+        return Failed(SaveStatus::CannotCreate, path, target.isDir() ? EISDIR : EACCES);
     // QSaveFile would rename its temporary file over a named pipe or a device
     // node and so replace it with a data file: /dev/null itself, for root.
     if (target.exists() && !target.isFile() && !target.isDir())
-        return {SaveStatus::CannotCreate, 0, std::nullopt, NotAFileMessage(path)};
+        return NotAFile(path);
 
     if (target.isDir())
-        return {SaveStatus::CannotCreate, 0, std::nullopt, CannotCreateMessage(path, EISDIR)};
+        return Failed(SaveStatus::CannotCreate, path, EISDIR);
 
     // QSaveFile writes a temporary file beside the target and renames it over
     // the target only once every byte is on disk. The bytes go straight to
@@ -108,19 +125,19 @@ SaveResult SaveCase(const QString& path, const CaseFields& fields)
     // first report a full disk, so the sync is made and checked here.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {SaveStatus::CannotCreate, 0, std::nullopt, CannotCreateMessage(path, CreationError(path))};
+        return Failed(SaveStatus::CannotCreate, path, CreationError(path));
     KeepOwner(file.handle(), path);
     int error = WriteAll(file.handle(), encoded.bytes);
     if (error == 0 && ::fsync(file.handle()) != 0)
         error = errno;
     if (error != 0)
-        return {SaveStatus::WriteFailed, 0, std::nullopt, WriteFailedMessage(path, error)};
+        return Failed(SaveStatus::WriteFailed, path, error);
     if (!file.commit()) {
         // The rename's errno, which nothing after it in commit changes.
         error = errno;
         if (file.error() == QFileDevice::RenameError)
-            return {SaveStatus::CannotCreate, 0, std::nullopt, CannotCreateMessage(path, error)};
-        return {SaveStatus::WriteFailed, 0, std::nullopt, WriteFailedMessage(path, error)};
+            return Failed(SaveStatus::CannotCreate, path, error);
+        return Failed(SaveStatus::WriteFailed, path, error);
     }
     return {};
 }

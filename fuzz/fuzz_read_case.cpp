@@ -10,6 +10,7 @@
 #include "datafile/escape_controls.h"
 #include "datafile/field_limits.h"
 #include "datafile/line_table.h"
+#include "datafile/messages.h"
 #include "datafile/read_case.h"
 #include "datafile/write_case.h"
 
@@ -30,13 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ReadResult repeated = ReadCase(bytes);
     FUZZ_CHECK(repeated.file == read.file && repeated.ok() == read.ok()
                    && (read.ok()
-                       || (repeated.error->line == read.error->line && repeated.error->message == read.error->message)),
+                       || (repeated.error->line == read.error->line
+                           && CaseErrorMessage(*repeated.error) == CaseErrorMessage(*read.error))),
                QStringLiteral("a second read differs"));
     if (!read.ok()) {
         const CaseError& error = *read.error;
         FUZZ_CHECK(error.line >= 0 && error.line <= CaseLineCount, QString::number(error.line));
-        FUZZ_CHECK(!error.message.isEmpty(), QString::number(int(error.kind)));
-        FUZZ_CHECK(error.line == 0 || error.message.contains(QStringLiteral("%1 行目").arg(error.line)), error.message);
+        const QString message = CaseErrorMessage(error);
+        FUZZ_CHECK(!message.isEmpty(), QString::number(int(error.kind)));
+        FUZZ_CHECK(error.line == 0 || message.contains(QStringLiteral("%1 行目").arg(error.line)), message);
         FUZZ_CHECK(read.file == CaseFile(), QStringLiteral("a refused file still carries values"));
         return 0;
     }
@@ -60,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const ReadResult again = ReadCase(encoded.bytes);
-    FUZZ_CHECK(again.ok(), again.error->message);
+    FUZZ_CHECK(again.ok(), CaseErrorMessage(*again.error));
     FUZZ_CHECK(again.file == read.file, FirstDifference(read.file, again.file));
     return 0;
 }

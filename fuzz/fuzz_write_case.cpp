@@ -11,6 +11,7 @@
 #include "calc/bore_table.h"
 #include "datafile/field_limits.h"
 #include "datafile/line_table.h"
+#include "datafile/messages.h"
 #include "datafile/read_case.h"
 #include "datafile/write_case.h"
 
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const ReadResult read = ReadCase(encoded.bytes);
-    FUZZ_CHECK(read.ok(), read.error->message);
+    FUZZ_CHECK(read.ok(), CaseErrorMessage(*read.error));
     FUZZ_CHECK(read.file == file, FirstDifference(file, read.file));
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "datafile/file_title.h"
 #include "datafile/load_case.h"
+#include "datafile/messages.h"
 #include "datafile/save_case.h"
 #include "windows/app_state.h"
 #include "windows/dialogs.h"
@@ -48,7 +49,7 @@ void Form1::openCommand()
         // the current one: a later save or exit question must not aim at the
         // refused file.
         if (result.error)
-            ShowError(dialogs_, this, result.error->message);
+            ShowError(dialogs_, this, datafile::CaseErrorMessage(*result.error));
         return;
     }
     dialogFileName_ = path;
@@ -62,7 +63,7 @@ bool Form1::saveToCurrentPath()
     WindowCaseFields fields(*this);
     const datafile::SaveResult result = datafile::SaveCase(state_.currentPath, fields);
     if (!result.ok()) {
-        ShowError(dialogs_, this, result.message);
+        ShowError(dialogs_, this, datafile::SaveErrorMessage(result));
         return false;
     }
     setWindowTitle(CaptionFor(datafile::FileTitle(state_.currentPath)));

@@ -1,5 +1,6 @@
 #include "datafile/load_case.h"
 
+#include "datafile/messages.h"
 #include "datafile/save_case.h"
 
 #include "shared/unprivileged.h"
@@ -294,8 +295,8 @@ private slots:
         QVERIFY(result.error.has_value());
         QCOMPARE(result.error->kind, kind);
         QCOMPARE(result.error->line, line);
-        QVERIFY2(result.error->message.contains(QStringLiteral("%1 行目").arg(line)),
-                 qPrintable(result.error->message));
+        const QString message = CaseErrorMessage(*result.error);
+        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(message));
         QCOMPARE(fields.log(), QStringList());
     }
 
@@ -340,7 +341,7 @@ private slots:
         QCOMPARE(result.error.has_value(), kind.has_value());
         if (kind) {
             QCOMPARE(result.error->kind, *kind);
-            QVERIFY(!result.error->message.isEmpty());
+            QVERIFY(!CaseErrorMessage(*result.error).isEmpty());
         }
         QCOMPARE(fields.log(), QStringList());
     }

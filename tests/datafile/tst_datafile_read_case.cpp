@@ -2,6 +2,7 @@
 
 #include "datafile/field_limits.h"
 #include "datafile/load_case.h"
+#include "datafile/messages.h"
 
 #include "support/case_bytes.h"
 #include "support/fake_case_fields.h"
@@ -178,7 +179,7 @@ private slots:
         if (!cold.ok()) {
             QCOMPARE(warm.error->kind, cold.error->kind);
             QCOMPARE(warm.error->line, cold.error->line);
-            QCOMPARE(warm.error->message, cold.error->message);
+            QCOMPARE(CaseErrorMessage(*warm.error), CaseErrorMessage(*cold.error));
         }
     }
 
@@ -197,7 +198,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         const ReadResult read = ReadCase(bytes);
-        QVERIFY2(read.ok(), read.error ? qPrintable(read.error->message) : "");
+        QVERIFY2(read.ok(), read.error ? qPrintable(CaseErrorMessage(*read.error)) : "");
         QVERIFY(read.file == ReadCase(ReadFixture(QStringLiteral("fresh.txt"))).file);
     }
 
@@ -221,7 +222,7 @@ private slots:
         if (!ok) {
             QCOMPARE(read.error->kind, CaseErrorKind::LineTooLong);
             QCOMPARE(read.error->line, 24);
-            QVERIFY(read.error->message.contains(QStringLiteral("24 行目")));
+            QVERIFY(CaseErrorMessage(*read.error).contains(QStringLiteral("24 行目")));
         }
     }
 
@@ -258,7 +259,7 @@ private slots:
             return;
         QCOMPARE(read.error->kind, CaseErrorKind::ValueTooLong);
         QCOMPARE(read.error->line, line);
-        const QString& message = read.error->message;
+        const QString message = CaseErrorMessage(*read.error);
         QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral(" %1 文字まで").arg(limit)), qPrintable(message));
         QVERIFY(read.file == CaseFile());

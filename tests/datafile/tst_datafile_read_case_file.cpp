@@ -1,6 +1,7 @@
 // Reading the data file at a path: whatever sits at the path, the reader
 // answers at once with the case or with the real reason, and never waits.
 
+#include "datafile/messages.h"
 #include "datafile/read_case_file.h"
 
 #include "support/case_bytes.h"
@@ -107,8 +108,10 @@ private slots:
         const FileReadResult result = ReadCaseFile(path);
         ::close(socket);
         QCOMPARE(Outcome(result), expect);
-        if (expect != Expect::Read && expect != Expect::Missing)
-            QVERIFY2(result.read.error->message.contains(path), qPrintable(result.read.error->message));
+        if (expect != Expect::Read && expect != Expect::Missing) {
+            const QString message = CaseErrorMessage(*result.read.error);
+            QVERIFY2(message.contains(path), qPrintable(message));
+        }
     }
 
     // A named pipe put where the file was, as an attacker or a careless
@@ -173,8 +176,8 @@ private slots:
         QVERIFY(result.read.error);
         QCOMPARE(result.read.error->kind, kind);
         QCOMPARE(result.read.error->line, line);
-        QVERIFY2(result.read.error->message.contains(QStringLiteral("%1 行目").arg(line)),
-                 qPrintable(result.read.error->message));
+        const QString message = CaseErrorMessage(*result.read.error);
+        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(message));
     }
 
     // A name is the bytes the system knows: a Shift_JIS name that is not

@@ -1,5 +1,6 @@
 #include "datafile/save_case.h"
 
+#include "datafile/messages.h"
 #include "datafile/read_case.h"
 
 #include "calc/calculation_run.h"
@@ -46,7 +47,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("fresh.txt"));
         const SaveResult result = SaveCase(path, FakeCaseFields());
         QVERIFY(result.ok());
-        QVERIFY(result.message.isEmpty());
+        QVERIFY(SaveErrorMessage(result).isEmpty());
         QCOMPARE(ReadBytes(path), ReadFixture(QStringLiteral("fresh.txt")));
         QCOMPARE(Cp932Lines(ReadBytes(path)).size(), 44);
     }
@@ -126,8 +127,9 @@ private slots:
         QCOMPARE(result.status, SaveStatus::Unencodable);
         QCOMPARE(result.line, line);
         QVERIFY(result.field == reported);
-        QVERIFY2(result.message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(result.message));
-        QVERIFY2(result.message.contains(character), qPrintable(result.message));
+        const QString message = SaveErrorMessage(result);
+        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(message));
+        QVERIFY2(message.contains(character), qPrintable(message));
         QCOMPARE(ReadBytes(path), OldContent);
         QCOMPARE(OtherEntries(dir.path(), fileName), QStringList());
     }
@@ -191,8 +193,9 @@ private slots:
         QCOMPARE(result.status, SaveStatus::Unencodable);
         QCOMPARE(result.line, line);
         QVERIFY(result.field == field);
-        QVERIFY2(result.message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(result.message));
-        QVERIFY2(result.message.contains(said), qPrintable(result.message));
+        const QString message = SaveErrorMessage(result);
+        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(message));
+        QVERIFY2(message.contains(said), qPrintable(message));
         QCOMPARE(ReadBytes(path), OldContent);
     }
 
@@ -217,7 +220,7 @@ private slots:
         fields.put(field, text);
         QVERIFY(SaveCase(path, fields).ok());
         const ReadResult read = ReadCase(ReadBytes(path));
-        QVERIFY2(read.ok(), read.error ? qPrintable(read.error->message) : "");
+        QVERIFY2(read.ok(), read.error ? qPrintable(CaseErrorMessage(*read.error)) : "");
         QCOMPARE(read.file.value(field), text);
     }
 
@@ -303,7 +306,8 @@ private slots:
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         QCOMPARE(result.status, status);
-        QVERIFY2(result.message.contains(cause), qPrintable(result.message));
+        const QString message = SaveErrorMessage(result);
+        QVERIFY2(message.contains(cause), qPrintable(message));
         QCOMPARE(ReadBytes(path), OldContent);
         QStringList others = OtherEntries(dir, QStringLiteral("case.txt"));
         others.removeAll(QStringLiteral("filler"));
@@ -318,7 +322,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
         const SaveResult result = SaveCase(path, FakeCaseFields());
         QCOMPARE(result.status, SaveStatus::CannotCreate);
-        QVERIFY(result.message.contains(QStringLiteral("pipe")));
+        QVERIFY(SaveErrorMessage(result).contains(QStringLiteral("pipe")));
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
         QCOMPARE(OtherEntries(dir.path(), QStringLiteral("pipe")), QStringList());
     }
@@ -328,7 +332,7 @@ private slots:
         QTemporaryDir dir;
         const SaveResult result = SaveCase(dir.filePath(QStringLiteral("missing/case.txt")), FakeCaseFields());
         QCOMPARE(result.status, SaveStatus::CannotCreate);
-        QVERIFY(result.message.contains(QStringLiteral("missing")));
+        QVERIFY(SaveErrorMessage(result).contains(QStringLiteral("missing")));
     }
 
     // A path that cannot be created names the real cause, not permissions.
@@ -366,8 +370,9 @@ private slots:
         });
         const SaveResult result = SaveCase(dir.filePath(name), FakeCaseFields());
         QCOMPARE(result.status, SaveStatus::CannotCreate);
-        QVERIFY2(result.message.contains(cause), qPrintable(result.message));
-        QVERIFY2(!result.message.contains(QStringLiteral("許されて")), qPrintable(result.message));
+        const QString message = SaveErrorMessage(result);
+        QVERIFY2(message.contains(cause), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("許されて")), qPrintable(message));
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("file.txt"))), OldContent);
     }
 
@@ -387,7 +392,7 @@ private slots:
         QCOMPARE(::chmod(name.constData(), 0640), 0);
 
         const SaveResult result = SaveCase(path, FakeCaseFields());
-        QVERIFY2(result.ok(), qPrintable(result.message));
+        QVERIFY2(result.ok(), qPrintable(SaveErrorMessage(result)));
         struct stat saved {};
         QCOMPARE(::stat(name.constData(), &saved), 0);
         QVERIFY(ReadBytes(path) != OldContent);
