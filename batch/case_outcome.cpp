@@ -66,8 +66,8 @@ CaseOutcome ComputeReadCase(const datafile::CaseFile& file, const study::Overrid
     } else {
         const datafile::CaseModel loaded = study::LoadedCase(file);
         datafile::CaseModel typed = loaded;
-        if (std::optional<QString> refusal = study::ApplyOverrides(typed, overrides)) {
-            outcome.message = VisibleMessage(*refusal);
+        if (const std::optional<study::OverrideRefusal> refusal = study::ApplyOverrides(typed, overrides)) {
+            outcome.message = VisibleMessage(study::OverrideRefusalMessage(*refusal));
             outcome.input = datafile::RunInputOf(file).input;
             return outcome;
         }

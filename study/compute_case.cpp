@@ -32,10 +32,10 @@ Outcome ComputeFields(const datafile::CaseModel& fields, bool report)
     return ComputeInput(datafile::RunInputOf(fields), report);
 }
 
-std::optional<QString> ApplyOverrides(datafile::CaseModel& fields, const Overrides& overrides)
+std::optional<OverrideRefusal> ApplyOverrides(datafile::CaseModel& fields, const Overrides& overrides)
 {
     for (const Override& override : overrides) {
-        if (std::optional<QString> refusal = ApplyOverride(fields, override))
+        if (std::optional<OverrideRefusal> refusal = ApplyOverride(fields, override))
             return refusal;
     }
     return std::nullopt;
@@ -43,9 +43,9 @@ std::optional<QString> ApplyOverrides(datafile::CaseModel& fields, const Overrid
 
 Outcome ComputeWith(datafile::CaseModel fields, const Overrides& overrides, bool report)
 {
-    if (std::optional<QString> refusal = ApplyOverrides(fields, overrides)) {
+    if (const std::optional<OverrideRefusal> refusal = ApplyOverrides(fields, overrides)) {
         Outcome outcome;
-        outcome.message = std::move(refusal);
+        outcome.message = OverrideRefusalMessage(*refusal);
         return outcome;
     }
     return ComputeFields(fields, report);

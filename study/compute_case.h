@@ -19,8 +19,8 @@ Outcome ComputeInput(const datafile::CaseRunInput& input, bool report = true);
 // The fields of a freshly started program after the file's case is loaded.
 datafile::CaseModel LoadedCase(const datafile::CaseFile& file);
 
-// Types the overrides in order; the first refused one's message, or none.
-std::optional<QString> ApplyOverrides(datafile::CaseModel& fields, const Overrides& overrides);
+// Types the overrides in order; the first refused one, or none.
+std::optional<OverrideRefusal> ApplyOverrides(datafile::CaseModel& fields, const Overrides& overrides);
 
 // Applies the overrides in order to a copy of the loaded fields, then
 // computes. The first refused override is the outcome's message. Without

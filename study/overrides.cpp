@@ -12,23 +12,26 @@ using datafile::SpinnerId;
 namespace study {
 namespace {
 
-QString Prefix(const Override& override)
+OverrideRefusal Refused(OverrideRefusal::Kind kind, const Override& override)
 {
-    return QStringLiteral("--set %1=%2: ").arg(QLatin1String(override.target->name), override.text);
+    OverrideRefusal refusal;
+    refusal.kind = kind;
+    refusal.override = override;
+    return refusal;
 }
 
-std::optional<QString> SetSpinner(datafile::CaseModel& fields, const Override& override)
+std::optional<OverrideRefusal> SetSpinner(datafile::CaseModel& fields, const Override& override)
 {
     const SpinnerId spinner = override.target->spinner;
     const int minimum = fields.spinnerMinimum(spinner);
     const int maximum = fields.spinnerMaximum(spinner);
     const std::optional<double> number = calc::ParseNumber(override.text);
-    if (!number || *number != std::floor(*number) || *number < minimum || *number > maximum)
-        return Prefix(override)
-               + QStringLiteral("「%1」は %2 から %3 までの整数ではありません。")
-                     .arg(override.text)
-                     .arg(minimum)
-                     .arg(maximum);
+    if (!number || *number != std::floor(*number) || *number < minimum || *number > maximum) {
+        OverrideRefusal refusal = Refused(OverrideRefusal::Kind::NotACount, override);
+        refusal.minimum = minimum;
+        refusal.maximum = maximum;
+        return refusal;
+    }
     fields.setSpinner(spinner, static_cast<int>(*number));
     if (spinner != SpinnerId::Tubes)
         datafile::UpdateEffectiveLength(fields);
@@ -37,28 +40,54 @@ std::optional<QString> SetSpinner(datafile::CaseModel& fields, const Override& o
 
 }  // namespace
 
-std::optional<QString> ApplyOverride(datafile::CaseModel& fields, const Override& override)
+std::optional<OverrideRefusal> ApplyOverride(datafile::CaseModel& fields, const Override& override)
 {
     const OverrideTarget& target = *override.target;
     if (target.mixerReplaces && fields.text(Field::Check1_1) != QStringLiteral("0"))
-        return Prefix(override)
-               + QStringLiteral("スタティックミキサーがオンなので使えません。管内径と有効管長は、"
-                                "スタティックミキサー設定の内径とモジュール長さです。");
+        return Refused(OverrideRefusal::Kind::MixerReplaces, override);
     if (target.spinner == SpinnerId::Tubes && target.kind == OverrideTarget::Kind::Spinner
         && fields.text(Field::Check1_0) == QStringLiteral("0"))
-        return Prefix(override)
-               + QStringLiteral("多管式がオフなので使えません。多管式本数 N は多管式のときだけ計算に使われます。");
+        return Refused(OverrideRefusal::Kind::MultiTubeOff, override);
     if (target.kind == OverrideTarget::Kind::Spinner)
         return SetSpinner(fields, override);
 
     const int limit = datafile::CaseModel::maxLength(target.field);
-    if (override.text.size() > limit)
-        return Prefix(override)
-               + QStringLiteral("%1の欄には %2 文字までしか入りません。").arg(target.caption).arg(limit);
+    if (override.text.size() > limit) {
+        OverrideRefusal refusal = Refused(OverrideRefusal::Kind::TooLong, override);
+        refusal.limit = limit;
+        return refusal;
+    }
     // Retyped: the field is emptied first, as selecting its text and typing does.
     fields.setText(target.field, QString());
     fields.setText(target.field, override.text);
     return std::nullopt;
+}
+
+QString OverrideRefusalMessage(const OverrideRefusal& refusal)
+{
+    const Override& override = refusal.override;
+    const QString prefix = QStringLiteral("--set %1=%2: ").arg(QLatin1String(override.target->name), override.text);
+    switch (refusal.kind) {
+    case OverrideRefusal::Kind::MixerReplaces:
+        return prefix
+               + QStringLiteral("スタティックミキサーがオンなので使えません。管内径と有効管長は、"
+                                "スタティックミキサー設定の内径とモジュール長さです。");
+    case OverrideRefusal::Kind::MultiTubeOff:
+        return prefix
+               + QStringLiteral("多管式がオフなので使えません。多管式本数 N は多管式のときだけ計算に使われます。");
+    case OverrideRefusal::Kind::NotACount:
+        return prefix
+               + QStringLiteral("「%1」は %2 から %3 までの整数ではありません。")
+                     .arg(override.text)
+                     .arg(refusal.minimum)
+                     .arg(refusal.maximum);
+    case OverrideRefusal::Kind::TooLong:
+        return prefix
+               + QStringLiteral("%1の欄には %2 文字までしか入りません。")
+                     .arg(override.target->caption)
+                     .arg(refusal.limit);
+    }
+    return {};
 }
 
 }  // namespace study

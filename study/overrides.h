@@ -20,16 +20,34 @@ struct Override {
 };
 using Overrides = std::vector<Override>;
 
+// Why a field would not take an override's text.
+struct OverrideRefusal {
+    enum class Kind {
+        MixerReplaces,  // D, L, the straight length or a count with the static mixer on
+        MultiTubeOff,   // N with the multi-tube option off
+        NotACount,      // a count or N that is not a whole number from minimum to maximum
+        TooLong,        // a text longer than limit characters
+    };
+    Kind kind = Kind::TooLong;
+    Override override;
+    int minimum = 0, maximum = 0;  // NotACount: the spinner's range
+    int limit = 0;                 // TooLong: the most characters the field takes
+};
+
 // Applies one override to fields that hold a loaded case. Retyping a field
 // always runs its change handler, also when the new text equals the old one,
 // because the field passes through other texts while it is typed: a new D
 // always recomputes the effective length. A fitting count likewise always
-// recomputes it, as clicking its spinner to that count does. Refused, with
-// the message that the case then gets, when the field would not take the
-// text: a count or N that is not a whole number in its spinner's range, a
-// text longer than the field takes, a field that the case's options disable
-// (D, L, the straight length and the counts with the static mixer on, whose
-// 入力 writes D and L) or hide (N with the multi-tube option off).
-std::optional<QString> ApplyOverride(datafile::CaseModel& fields, const Override& override);
+// recomputes it, as clicking its spinner to that count does. Refused, and the
+// fields unchanged, when the field would not take the text: a count or N that
+// is not a whole number in its spinner's range, a text longer than the field
+// takes, a field that the case's options disable (D, L, the straight length
+// and the counts with the static mixer on, whose 入力 writes D and L) or hide
+// (N with the multi-tube option off).
+std::optional<OverrideRefusal> ApplyOverride(datafile::CaseModel& fields, const Override& override);
+
+// The message that a case refused for an override gets, in Japanese, after
+// "--set NAME=TEXT: ".
+QString OverrideRefusalMessage(const OverrideRefusal& refusal);
 
 }  // namespace study
