@@ -31,9 +31,9 @@ enum class LinePart {
 
 struct CaseError {
     CaseErrorKind kind = CaseErrorKind::CannotOpen;
-    int line = 0;   // 1-based; 0 when the error concerns the file as a whole
-    QString path;   // CannotOpen, IsDirectory, NotAFile: the file, as the message names it
-    QString found;  // BadNominalSize, BadCount, BadCheckValue, MissingHyphen: the text on the line
+    int line = 0;     // 1-based; 0 when the error concerns the file as a whole
+    QString path{};   // CannotOpen, IsDirectory, NotAFile: the file, as the message names it
+    QString found{};  // BadNominalSize, BadCount, BadCheckValue, MissingHyphen: the text on the line
     // ValueTooLong: which text, how many characters it has and how many its field holds.
     LinePart part = LinePart::Value;
     qsizetype length = 0;

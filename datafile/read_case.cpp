@@ -19,11 +19,7 @@ namespace {
 
 CaseError Error(CaseErrorKind kind, int line, const QString& found = QString())
 {
-    CaseError error;
-    error.kind = kind;
-    error.line = line;
-    error.found = found;
-    return error;
+    return {.kind = kind, .line = line, .found = found};
 }
 
 // Where a line's bytes lie, without its line end.
@@ -111,11 +107,8 @@ std::optional<CaseError> CheckLength(Field field, int number, const QString& val
     const int limit = FieldMaxLength(field);
     if (limit == 0 || value.size() <= limit)
         return std::nullopt;
-    CaseError error = Error(CaseErrorKind::ValueTooLong, number);
-    error.part = part;
-    error.length = value.size();
-    error.limit = limit;
-    return error;
+    return CaseError{
+        .kind = CaseErrorKind::ValueTooLong, .line = number, .part = part, .length = value.size(), .limit = limit};
 }
 
 // A row's before-text is the text in front of its first "-" (no "-":

@@ -13,10 +13,7 @@ namespace {
 FileReadResult Failure(CaseErrorKind kind, const QString& shownPath)
 {
     FileReadResult result;
-    CaseError error;
-    error.kind = kind;
-    error.path = shownPath;
-    result.read.error = error;
+    result.read.error = CaseError{.kind = kind, .path = shownPath};
     return result;
 }
 

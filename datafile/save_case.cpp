@@ -65,23 +65,17 @@ void KeepOwner(int descriptor, const QString& path)
 
 SaveResult Refused(const Unencodable& refusal)
 {
-    SaveResult result;
-    result.status = SaveStatus::Unencodable;
-    result.line = refusal.line;
-    result.field = refusal.field;
-    result.name = refusal.name;
-    result.character = refusal.character;
-    result.reason = refusal.reason;
-    return result;
+    return {.status = SaveStatus::Unencodable,
+            .line = refusal.line,
+            .field = refusal.field,
+            .name = refusal.name,
+            .character = refusal.character,
+            .reason = refusal.reason};
 }
 
 SaveResult Failed(SaveStatus status, const QString& path, int error)
 {
-    SaveResult result;
-    result.status = status;
-    result.path = path;
-    result.error = error;
-    return result;
+    return {.status = status, .path = path, .error = error};
 }
 
 // A named pipe, a device or a socket: not a file to save to.

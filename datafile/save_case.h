@@ -25,14 +25,14 @@ enum class SaveStatus {
 struct SaveResult {
     SaveStatus status = SaveStatus::Saved;
     // Unencodable: where the text belongs and what stops it (see Unencodable).
-    int line = 0;                // the file line the text belongs on
-    std::optional<Field> field;  // the field that holds it, where there is one
-    QString name;                // Japanese name of what holds it
-    QString character;           // the character that cannot be written
+    int line = 0;                  // the file line the text belongs on
+    std::optional<Field> field{};  // the field that holds it, where there is one
+    QString name{};                // Japanese name of what holds it
+    QString character{};           // the character that cannot be written
     UnwritableReason reason = UnwritableReason::NotInCodePage;
     // CannotCreate, WriteFailed: the file, and the system's error number (errno)
     // that says why, 0 when it is not known.
-    QString path;
+    QString path{};
     int error = 0;
     bool notAFile = false;  // CannotCreate: the path names a named pipe, a device or a socket
     bool ok() const { return status == SaveStatus::Saved; }

@@ -35,6 +35,20 @@ QStringList OtherEntries(const QString& dir, const QString& kept)
 // A report far larger than the limits the failing-disk cases set.
 QString HugeReport() { return QString(200 * 1024, u'x'); }
 
+// The save was refused for a text on line, held by field; its message names
+// the line and holds said, and the file at path is still the earlier one.
+void VerifyRefusedText(const SaveResult& result, int line, std::optional<Field> field, const QString& said,
+                       const QString& path)
+{
+    QCOMPARE(result.status, SaveStatus::Unencodable);
+    QCOMPARE(result.line, line);
+    QVERIFY(result.field == field);
+    const QString message = SaveErrorMessage(result);
+    QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(message));
+    QVERIFY2(message.contains(said), qPrintable(message));
+    QCOMPARE(ReadBytes(path), OldContent);
+}
+
 }  // namespace
 
 class TestSaveCase : public QObject {
@@ -123,14 +137,9 @@ private slots:
         fields.put(field, text);
         fields.putList(list);
 
-        const SaveResult result = SaveCase(path, fields);
-        QCOMPARE(result.status, SaveStatus::Unencodable);
-        QCOMPARE(result.line, line);
-        QVERIFY(result.field == reported);
-        const QString message = SaveErrorMessage(result);
-        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(message));
-        QVERIFY2(message.contains(character), qPrintable(message));
-        QCOMPARE(ReadBytes(path), OldContent);
+        VerifyRefusedText(SaveCase(path, fields), line, reported, character, path);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(OtherEntries(dir.path(), fileName), QStringList());
     }
 
@@ -189,14 +198,7 @@ private slots:
         FakeCaseFields fields;
         fields.put(field, text);
 
-        const SaveResult result = SaveCase(path, fields);
-        QCOMPARE(result.status, SaveStatus::Unencodable);
-        QCOMPARE(result.line, line);
-        QVERIFY(result.field == field);
-        const QString message = SaveErrorMessage(result);
-        QVERIFY2(message.contains(QStringLiteral("%1 行目").arg(line)), qPrintable(message));
-        QVERIFY2(message.contains(said), qPrintable(message));
-        QCOMPARE(ReadBytes(path), OldContent);
+        VerifyRefusedText(SaveCase(path, fields), line, field, said, path);
     }
 
     // What a line can carry comes back as it was written.
