@@ -27,5 +27,5 @@ if [ -n "$names_build" ]; then
     printf '%s\n' "$report"
     exit 1
   fi
-  echo "names: every function follows .clang-tidy"
+  echo "names: every function and constant follows .clang-tidy"
 fi
