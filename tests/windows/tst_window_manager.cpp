@@ -195,17 +195,20 @@ private slots:
     }
 
     // Shown and activated under the window manager, the main window and a
-    // tool window open at the head of their focus orders.
+    // tool window open at the head of their focus orders. The window manager
+    // may hand the focus on a moment after the window reports itself active,
+    // so each check waits for it.
     void toolWindowsOpenAtTheHeadOfTheirOrder()
     {
         Form1Fixture f;
         f.window.show();
         QVERIFY(Ready(f.window));
-        QCOMPARE(QApplication::focusWidget(), f.control(QStringLiteral("TextD")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f.control(QStringLiteral("TextD")), Patience);
 
         QWidget* mixer = f.openWindow(QStringLiteral("frmsttik"));
         QVERIFY(Ready(*mixer));
-        QCOMPARE(QApplication::focusWidget(), mixer->findChild<QWidget*>(QStringLiteral("Text1_0")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), mixer->findChild<QWidget*>(QStringLiteral("Text1_0")),
+                                  Patience);
     }
 
     // Return typed on the X display presses the button that has the focus:
@@ -218,7 +221,8 @@ private slots:
         f.press(QStringLiteral("kakudaiCB"));
         Kakudai& kakudai = f.window.kakudai();
         QVERIFY(Ready(kakudai));
-        QCOMPARE(QApplication::focusWidget(), kakudai.controls().widget(QStringLiteral("Command1")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), kakudai.controls().widget(QStringLiteral("Command1")),
+                                  Patience);
 
         QVERIFY(desktop->type(QStringLiteral("Return")));
         QTRY_VERIFY_WITH_TIMEOUT(!kakudai.isVisible(), Patience);
