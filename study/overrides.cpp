@@ -12,26 +12,15 @@ using datafile::SpinnerId;
 namespace study {
 namespace {
 
-OverrideRefusal Refused(OverrideRefusal::Kind kind, const Override& override)
-{
-    OverrideRefusal refusal;
-    refusal.kind = kind;
-    refusal.override = override;
-    return refusal;
-}
-
 std::optional<OverrideRefusal> SetSpinner(datafile::CaseModel& fields, const Override& override)
 {
     const SpinnerId spinner = override.target->spinner;
     const int minimum = fields.spinnerMinimum(spinner);
     const int maximum = fields.spinnerMaximum(spinner);
     const std::optional<double> number = calc::ParseNumber(override.text);
-    if (!number || *number != std::floor(*number) || *number < minimum || *number > maximum) {
-        OverrideRefusal refusal = Refused(OverrideRefusal::Kind::NotACount, override);
-        refusal.minimum = minimum;
-        refusal.maximum = maximum;
-        return refusal;
-    }
+    if (!number || *number != std::floor(*number) || *number < minimum || *number > maximum)
+        return OverrideRefusal{
+            .kind = OverrideRefusal::Kind::NotACount, .override = override, .minimum = minimum, .maximum = maximum};
     fields.setSpinner(spinner, static_cast<int>(*number));
     if (spinner != SpinnerId::Tubes)
         datafile::UpdateEffectiveLength(fields);
@@ -44,19 +33,16 @@ std::optional<OverrideRefusal> ApplyOverride(datafile::CaseModel& fields, const 
 {
     const OverrideTarget& target = *override.target;
     if (target.mixerReplaces && fields.text(Field::Check1_1) != QStringLiteral("0"))
-        return Refused(OverrideRefusal::Kind::MixerReplaces, override);
+        return OverrideRefusal{.kind = OverrideRefusal::Kind::MixerReplaces, .override = override};
     if (target.spinner == SpinnerId::Tubes && target.kind == OverrideTarget::Kind::Spinner
         && fields.text(Field::Check1_0) == QStringLiteral("0"))
-        return Refused(OverrideRefusal::Kind::MultiTubeOff, override);
+        return OverrideRefusal{.kind = OverrideRefusal::Kind::MultiTubeOff, .override = override};
     if (target.kind == OverrideTarget::Kind::Spinner)
         return SetSpinner(fields, override);
 
     const int limit = datafile::CaseModel::maxLength(target.field);
-    if (override.text.size() > limit) {
-        OverrideRefusal refusal = Refused(OverrideRefusal::Kind::TooLong, override);
-        refusal.limit = limit;
-        return refusal;
-    }
+    if (override.text.size() > limit)
+        return OverrideRefusal{.kind = OverrideRefusal::Kind::TooLong, .override = override, .limit = limit};
     // Retyped: the field is emptied first, as selecting its text and typing does.
     fields.setText(target.field, QString());
     fields.setText(target.field, override.text);
